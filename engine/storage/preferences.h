@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// The running application's preference store: one typed slot (integer, float or text) per key.
+///
+/// A read of another type than the slot's gives the default. Every change is written at once and survives a crash;
+/// reads never touch the disk. Until `Open` is called the values live in memory only. Main thread only.
+class Preferences {
+public:
+    /// Replaces the store by the one kept in `file`. A damaged file is moved aside and the store starts empty.
+    /// Throws `std::runtime_error` with a plain message when the file cannot be created or written.
+    static void Open(const std::filesystem::path& file);
+
+    static bool HasKey(std::string_view key);
+    /// Every key, in alphabetical order.
+    static std::vector<std::string> Keys();
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// The text of the slot, or none when the key holds no text.
+    static std::optional<std::string> FindString(std::string_view key);
+
+    /// False when the disk refused the change; that is logged, and the value still holds for this run.
+    static bool SetInt(std::string_view key, int value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetString(std::string_view key, std::string_view value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Makes the changes so far outlast a power failure too. They outlast a crash without it.
+    static void Save();
+};
+
+}  // namespace Engine
