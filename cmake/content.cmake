@@ -1,0 +1,12 @@
+# Programs find their content in ../share/sanavel, in the build tree as in an installation.
+set(share ${CMAKE_BINARY_DIR}/share/sanavel)
+file(MAKE_DIRECTORY ${share}/baked)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${share}/assets SYMBOLIC)
+
+if(TARGET sanavel-studio)
+    add_custom_target(content ALL
+        COMMAND sanavel-studio bake --source ${PROJECT_SOURCE_DIR}/assets --output ${share}/baked
+        COMMENT "Baking content")
+endif()
+
+install(DIRECTORY assets ${share}/baked DESTINATION share/sanavel)

@@ -1,0 +1,22 @@
+enable_testing()
+include(GoogleTest)
+
+# tests/<folder>/ becomes the program <folder>-tests.
+function(sanavel_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${folder}-tests ${sources})
+    target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_compile_options(${folder}-tests PRIVATE -O0)
+    target_precompile_headers(${folder}-tests PRIVATE ${SANAVEL_PRECOMPILED} <gmock/gmock.h> <gtest/gtest.h>)
+    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+sanavel_tests(engine engine PkgConfig::Httplib)
+sanavel_tests(standins standins PkgConfig::Httplib)
+sanavel_tests(framework framework standins PkgConfig::Httplib)
+sanavel_tests(game game standins)
+sanavel_tests(tools tools)
+sanavel_tests(play app)

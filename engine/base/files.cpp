@@ -1,0 +1,60 @@
+#include "engine/base/files.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+    static std::atomic<unsigned> serial;
+    const fs::path draft = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), serial++);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    error.clear();
+
+    std::ofstream file(draft, std::ios::binary);
+    if (access == FileAccess::OwnerOnly) fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (!error) file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (file && !error) fs::rename(draft, path, error);
+    if (file && !error) return true;
+    fs::remove(draft, error);
+    return false;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "engine-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace Engine

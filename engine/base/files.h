@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+enum class FileAccess { Shared, OwnerOnly };
+
+/// Creates the folders on the way and replaces the file in one step: a crash leaves the old bytes or the new ones.
+[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                             FileAccess access = FileAccess::Shared);
+
+/// Whether `name`, appended to a folder, names an entry of that folder and nothing else.
+bool IsPlainFileName(std::string_view name);
+
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+/// A fresh folder under the system's temporary one, removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace Engine
