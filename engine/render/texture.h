@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_resource.h"
+
+namespace Engine {
+
+struct TextureOptions {
+    bool repeat = false;
+    /// For pictures that are shown much smaller than they are. Slower to draw without a GPU.
+    bool mipmaps = false;
+};
+
+/// A picture to draw with. UV (0, 0) is its top left corner. Its pixels have straight alpha here; shaders get them
+/// premultiplied and filtered. Needs no GPU.
+class Texture : public GpuResource {
+public:
+    /// The rows from `first` up to, but without, `end`.
+    struct Rows {
+        int first = 0, end = 0;
+    };
+
+    explicit Texture(Bitmap pixels, TextureOptions options = {});
+
+    /// The shared texture of a content path such as "textures/crack". Throws `ContentError`.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// A render target with alpha and depth. Its pixels are on the GPU alone: see `RenderSystem::Capture`.
+    static std::shared_ptr<Texture> CreateTarget(int width, int height);
+
+    int Width() const { return pixels_.width; }
+    int Height() const { return pixels_.height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+    bool IsTarget() const { return isTarget_; }
+    const TextureOptions& Options() const { return options_; }
+
+    const Bitmap& Pixels() const { return pixels_; }
+    /// For changing the pixels, or the size. Call it anew for each change.
+    Bitmap& Edit();
+    /// The same, when only these rows change.
+    Bitmap& EditRows(Rows rows);
+    /// Copies `patch` in with its top left corner at (x, y). It must fit.
+    void Write(int x, int y, const Bitmap& patch);
+
+    /// For the GPU: what changed since it last asked.
+    Rows TakeChangedRows() const { return std::exchange(changed_, {}); }
+
+private:
+    Bitmap pixels_;
+    TextureOptions options_;
+    bool isTarget_ = false;
+    mutable Rows changed_;
+};
+
+}  // namespace Engine
