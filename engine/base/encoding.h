@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/hash.h"
+
 // Text forms of binary data. Bytes travel in `std::string`, which may hold any value.
 namespace Engine {
 
@@ -26,11 +28,7 @@ std::string PercentEncode(std::string_view text);
 
 /// 32-bit FNV-1a read as a signed number: the same on every platform and in every run.
 constexpr std::int32_t TextHash(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (const char character : text) {
-        hash = (hash ^ static_cast<unsigned char>(character)) * 16777619u;
-    }
-    return static_cast<std::int32_t>(hash);
+    return static_cast<std::int32_t>(Fnv1a(text));
 }
 
 }  // namespace Engine
