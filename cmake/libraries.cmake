@@ -10,3 +10,7 @@ pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+find_file(SANAVEL_FONT_FILE Quicksand-Bold.ttf PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED)
+set_source_files_properties(engine/ui/text/font.cpp PROPERTIES
+    COMPILE_DEFINITIONS SANAVEL_FONT_FILE="${SANAVEL_FONT_FILE}" SKIP_PRECOMPILE_HEADERS ON)
