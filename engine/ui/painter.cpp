@@ -17,7 +17,7 @@ std::optional<Vec2> Placement::ToLocal(Vec2 screen) const {
 
 Rect Placement::ScreenBounds(const Rect& local) const {
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : CornersOf(local)) {
+    for (const Vec2& corner : CornersOf(local)) {
         const Vec2 point = ToScreen(corner);
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }
