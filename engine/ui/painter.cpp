@@ -9,13 +9,13 @@ constexpr float kFlatDeterminant = 1e-10f;
 
 }  // namespace
 
-std::optional<Vec2> Placement::ToLocal(Vec2 screen) const {
+std::optional<Vec2> ScreenPose::ToLocal(Vec2 screen) const {
     const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};
     if (std::abs(glm::determinant(axes)) < kFlatDeterminant) return std::nullopt;
     return glm::inverse(axes) * (screen - Vec2(toScreen[3]));
 }
 
-Rect Placement::ScreenBounds(const Rect& local) const {
+Rect ScreenPose::ScreenBounds(const Rect& local) const {
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2& corner : CornersOf(local)) {
         const Vec2 point = ToScreen(corner);
@@ -24,7 +24,7 @@ Rect Placement::ScreenBounds(const Rect& local) const {
     return bounds;
 }
 
-float Placement::Scale() const {
+float ScreenPose::Scale() const {
     return std::max(glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1])));
 }
 
@@ -38,14 +38,14 @@ void Painter::Draw(const AtlasRegion& picture, const Rect& area, Color color, co
 
 void Painter::Draw(const AtlasRegion& picture, const std::array<Vec2, 4>& corners, Color color,
                    const std::array<Vec2, 4>& part, BlendMode blend) {
-    const Color32 tint = Color32::From(color.WithAlpha(color.a * placement_.alpha));
+    const Color32 tint = Color32::From(color.WithAlpha(color.a * pose_.alpha));
     if (tint.a == 0) return;
     std::array<DrawVertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vec2 uv = picture.uv.min + picture.uv.Size() * Vec2(part[i].x, 1 - part[i].y);
-        vertices[i] = {Vec3(placement_.ToScreen(corners[i]), 0), uv, tint};
+        vertices[i] = {Vec3(pose_.ToScreen(corners[i]), 0), uv, tint};
     }
-    list_.AddQuad({.texture = picture.texture, .blend = blend, .scissor = placement_.clip}, vertices);
+    list_.AddQuad({.texture = picture.texture, .blend = blend, .scissor = pose_.clip}, vertices);
 }
 
 void Painter::Quad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color, BlendMode blend) {

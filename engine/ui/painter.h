@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Where and how one element of a canvas appears on the screen.
-struct Placement {
+struct ScreenPose {
     Mat4 toScreen{1};          ///< From the element's local space to screen pixels.
     float alpha = 1;           ///< Of the groups around it.
     std::optional<Rect> clip;  ///< Screen pixels.
@@ -26,10 +26,10 @@ struct Placement {
 /// What a `Graphic` draws with. Positions are in the graphic's local space.
 class Painter {
 public:
-    Painter(DrawList& list, Atlas& atlas, const Placement& placement)
-        : list_(list), atlas_(atlas), placement_(placement), scale_(placement.Scale()) {}
+    Painter(DrawList& list, Atlas& atlas, const ScreenPose& pose)
+        : list_(list), atlas_(atlas), pose_(pose), scale_(pose.Scale()) {}
 
-    const Placement& Where() const { return placement_; }
+    const ScreenPose& Where() const { return pose_; }
 
     /// The copy of a sprite that suits a size of `unitsPerPixel` local units for each of its pixels. Plain white for
     /// none.
@@ -50,7 +50,7 @@ public:
 private:
     DrawList& list_;
     Atlas& atlas_;
-    const Placement& placement_;
+    const ScreenPose& pose_;
     float scale_;
 };
 
