@@ -10,3 +10,4 @@ if(TARGET sanavel-studio)
 endif()
 
 install(DIRECTORY assets ${share}/baked DESTINATION share/sanavel)
+set_source_files_properties(engine/assets/assets.cpp PROPERTIES COMPILE_DEFINITIONS CONTENT_FOLDER="../share/sanavel")
