@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Studio {
+
+struct BakeFolders {
+    std::filesystem::path source;
+    std::filesystem::path output;
+    std::filesystem::path cache;  ///< May be empty. Several builds may share one, at the same time.
+};
+
+struct BakeReport {
+    std::vector<std::string> baked;   ///< One line for each source that had to be baked.
+    std::vector<std::string> errors;  ///< One for each source that could not be.
+    int reused = 0;                   ///< Sources that were up to date or in the cache.
+    int removed = 0;                  ///< Outputs whose source is gone.
+};
+
+/// Brings the output folder up to date with the models, pictures and sounds of the source folder, in parallel. A bad
+/// source does not stop the others. Only files that an earlier run made are ever removed.
+BakeReport BakeContent(const BakeFolders& folders);
+
+}  // namespace Studio
