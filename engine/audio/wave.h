@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -15,8 +14,5 @@ struct Wave {
     /// In seconds, at pitch 1.
     float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate); }
 };
-
-/// Decodes the bytes of a WAV file of any common sample format. Throws `std::runtime_error` when they are not one.
-Wave DecodeWave(std::string_view bytes);
 
 }  // namespace Engine
