@@ -97,10 +97,6 @@ Shape Shape::Scaled(Vec3 scale) const {
     return Shape({scaled, &scaled->shape.emplace(tree, ToBulletDirection(NonZero(scale)))});
 }
 
-bool Shape::IsConvex() const {
-    return shape_->isConvex();
-}
-
 std::optional<SurfaceHit> Shape::Cast(const Pose& pose, const Ray& ray, float radius, float maxDistance) const {
     // Bullet casts segments, and is exact only for short ones: keep the stretch of the ray that passes the shape.
     const Ray unit{ray.origin, Normalized(ray.direction)};

@@ -35,7 +35,6 @@ public:
     /// Only for the result of `Triangles`.
     Shape Scaled(Vec3 scale) const;
 
-    bool IsConvex() const;
     /// The first place where a sphere moving along the ray touches this shape; a radius of 0 casts the bare ray.
     std::optional<SurfaceHit> Cast(const Pose& pose, const Ray& ray, float radius, float maxDistance) const;
     /// Both shapes must be convex.
