@@ -20,8 +20,6 @@ struct RenderPass {
     bool depth = false;
     Mat4 view{1};
     Mat4 projection{1};
-    /// Fills in what a material does not set. It must live as long as the pass.
-    const ShaderValues* values = nullptr;
 };
 
 struct MeshDraw {
@@ -29,7 +27,7 @@ struct MeshDraw {
     const Material* material = nullptr;
     Mat4 toWorld{1};
     BlendMode blend = BlendMode::Opaque;  ///< Only opaque draws write depth.
-    /// Like the pass's values, for this draw alone. May be null.
+    /// Adds to the material's values, for this draw alone. May be null.
     const ShaderValues* values = nullptr;
 };
 

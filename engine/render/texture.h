@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
+#include <string>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_resource.h"
@@ -25,8 +26,9 @@ public:
 
     explicit Texture(Bitmap pixels, TextureOptions options = {});
 
-    /// The shared texture of a content path such as "textures/crack". Throws `ContentError`.
-    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// A new copy of a picture such as "textures/crack"; `Assets::Resource<Texture>` gives the shared one. Those under
+    /// textures/ repeat. Throws `ContentError`.
+    static std::shared_ptr<Texture> Load(const std::string& path);
     /// A render target with alpha and depth. Its pixels are on the GPU alone: see `RenderSystem::Capture`.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
 

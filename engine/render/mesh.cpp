@@ -1,0 +1,59 @@
+#include "engine/render/mesh.h"
+
+#include <cassert>
+
+#include "engine/assets/assets.h"
+#include "engine/base/errors.h"
+
+namespace Engine {
+
+void Mesh::SetGeometry(std::span<const ModelVertex> vertices, std::span<const std::uint32_t> indices) {
+    assert(indices.empty() || std::ranges::max(indices) < vertices.size());
+    geometry_.vertices.assign(vertices.begin(), vertices.end());
+    geometry_.indices.assign(indices.begin(), indices.end());
+    geometry_.blendShapes.clear();
+    geometry_.influences.clear();
+    geometry_.Measure();
+    MarkChanged();
+}
+
+void Mesh::Deform(const Mesh& source, std::span<const float> weights, std::span<const Mat4> bones) {
+    const ModelPart& rest = source.geometry_;
+    auto& vertices = geometry_.vertices = rest.vertices;
+    geometry_.indices = rest.indices;
+
+    for (std::size_t shape = 0; shape < std::min(weights.size(), rest.blendShapes.size()); ++shape) {
+        const float share = weights[shape] / 100;
+        if (share == 0) continue;
+        const ModelBlendShape& offsets = rest.blendShapes[shape];
+        for (std::size_t i = 0; i < offsets.positions.size(); ++i) vertices[i].position += offsets.positions[i] * share;
+        for (std::size_t i = 0; i < offsets.normals.size(); ++i) vertices[i].normal += offsets.normals[i] * share;
+    }
+
+    for (std::size_t i = 0; i < rest.influences.size() && !bones.empty(); ++i) {
+        const ModelInfluence& influence = rest.influences[i];
+        Mat4 blended(0);
+        for (int k = 0; k < influence.weights.length(); ++k) {
+            if (influence.weights[k] != 0) blended += bones[influence.bones[k]] * influence.weights[k];
+        }
+        vertices[i].position = blended * Vec4(vertices[i].position, 1);
+        vertices[i].normal = blended * Vec4(vertices[i].normal, 0);
+    }
+    geometry_.Measure();
+    MarkChanged();
+}
+
+std::shared_ptr<MeshSet> MeshSet::Load(const std::string& path) {
+    Model model;
+    try {
+        model = Model::Load(Assets::Locate(path + ".glb"));
+    } catch (const ModelError& error) {
+        throw ContentError(path, "", error.what());
+    }
+    auto set = std::make_shared<MeshSet>();
+    for (ModelPart& part : model.parts) set->parts.push_back(std::make_shared<Mesh>(std::move(part)));
+    set->bones = std::move(model.bones);
+    return set;
+}
+
+}  // namespace Engine
