@@ -27,6 +27,11 @@ public:
     static float Scale() { return state_.scale; }
     static void SetScale(float scale) { state_.scale = scale > 0 ? scale : 0; }
 
+    /// Seconds that have really passed, long frames and pauses included, whatever the calendar clock does. Under a
+    /// stepped clock it follows the frames.
+    static double Realtime();
+    static bool IsStepped() { return state_.stepped; }
+
     /// The calendar clock: the system's, or one that follows the frames when the runtime's clock is stepped.
     static WallTime UtcNow();
     /// Moves the calendar clock alone, as if the application had been away for that long.

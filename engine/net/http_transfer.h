@@ -22,6 +22,8 @@ public:
     CURL* Prepare();
     /// Records libcurl's verdict and closes the download's file.
     void Finish(CURLcode result);
+    /// Fails the request; the first reason counts. Answers false, for callers that are to fail with it.
+    bool Refuse(std::string reason);
     HttpResponse TakeResponse() { return std::move(response_); }
 
     /// Bytes in the download's file so far, a resumed part included. Safe on any thread.
@@ -31,7 +33,6 @@ private:
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, HttpTransfer* self);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, HttpTransfer* self);
 
-    bool Refuse(std::string reason);
     bool SetAddress();
     bool SetHeaders();
     int Status() const;

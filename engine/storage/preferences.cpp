@@ -1,0 +1,184 @@
+#include "engine/storage/preferences.h"
+
+#include <bit>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/database.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Slot = std::variant<int, float, std::string>;
+
+/// A float is stored as its bits, since SQLite turns NaN into nothing. The slot's index tells it from an integer.
+Database::Value ToColumn(const Slot& slot) {
+    if (const auto* integer = std::get_if<int>(&slot)) return std::int64_t{*integer};
+    if (const auto* real = std::get_if<float>(&slot)) return std::int64_t{std::bit_cast<std::int32_t>(*real)};
+    return std::get<std::string>(slot);
+}
+
+Slot FromRow(const Database::Row& row) {
+    const auto number = static_cast<std::int32_t>(row.Integer(2));
+    switch (row.Integer(1)) {
+        case 0:
+            return number;
+        case 1:
+            return std::bit_cast<float>(number);
+        default:
+            return row.Text(2);
+    }
+}
+
+/// Never overwrites an earlier casualty. Answers the new name.
+fs::path MoveAside(const fs::path& file) {
+    fs::path target;
+    for (int number = 1; target.empty() || fs::exists(target); ++number) {
+        target = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, target.string() + suffix);
+    }
+    return target;
+}
+
+class PreferenceStore : public System {
+public:
+    void Open(const fs::path& file) {
+        database_.reset();
+        slots_.clear();
+        auto database = std::make_unique<Database>(file);
+        database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
+        const auto check = database->Run("PRAGMA quick_check");
+        if (check.empty() || check.front().Text(0) != "ok") throw DatabaseError("its structure is broken", true);
+        // A file that may only be read opens without complaint; a write finds it out.
+        database->Run("PRAGMA user_version = 1");
+        for (const auto& row : database->Run("SELECT key, type, value FROM preferences")) {
+            slots_.emplace(row.Text(0), FromRow(row));
+        }
+        database_ = std::move(database);
+    }
+
+    const std::map<std::string, Slot, std::less<>>& Slots() const { return slots_; }
+
+    template <class T>
+    std::optional<T> Get(std::string_view key) const {
+        const auto found = slots_.find(key);
+        const T* value = found == slots_.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
+    bool Set(std::string_view key, const Slot& slot) {
+        const auto found = slots_.find(key);
+        if (found != slots_.end() && found->second == slot && !hasFailed_) return true;
+        slots_.insert_or_assign(std::string(key), slot);
+        return Write("INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)",
+                     {std::string(key), static_cast<std::int64_t>(slot.index()), ToColumn(slot)});
+    }
+
+    void Delete(std::string_view key) {
+        if (slots_.erase(std::string(key)) > 0) Write("DELETE FROM preferences WHERE key = ?", {std::string(key)});
+    }
+
+    void DeleteAll() {
+        slots_.clear();
+        Write("DELETE FROM preferences");
+    }
+
+    void Save() { Write("PRAGMA wal_checkpoint(PASSIVE)"); }
+
+private:
+    bool Write(std::string_view sql, std::initializer_list<Database::Value> arguments = {}) {
+        try {
+            if (database_) database_->Run(sql, arguments);
+            return true;
+        } catch (const DatabaseError& error) {
+            hasFailed_ = true;
+            Log::Error("A preference could not be saved: {}", error.what());
+            return false;
+        }
+    }
+
+    std::map<std::string, Slot, std::less<>> slots_;
+    std::unique_ptr<Database> database_;
+    /// The file may lag behind the memory from then on, so no write is skipped as unchanged.
+    bool hasFailed_ = false;
+};
+
+PreferenceStore& Store() {
+    return Runtime::Use<PreferenceStore>();
+}
+
+}  // namespace
+
+void Preferences::Open(const fs::path& file) {
+    try {
+        fs::create_directories(fs::absolute(file).parent_path());
+        try {
+            Store().Open(file);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamaged()) throw;
+            const fs::path kept = MoveAside(file);
+            Log::Warning("The saved game is damaged ({}). It was moved to {}, and the game starts afresh.",
+                         error.what(), kept.string());
+            Store().Open(file);
+        }
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Cannot save the game in {}: {}", file.string(), error.what()));
+    }
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    return Store().Slots().contains(key);
+}
+
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, slot] : Store().Slots()) keys.push_back(key);
+    return keys;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Store().Get<int>(key).value_or(fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Store().Get<float>(key).value_or(fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return FindString(key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> Preferences::FindString(std::string_view key) {
+    return Store().Get<std::string>(key);
+}
+
+bool Preferences::SetInt(std::string_view key, int value) {
+    return Store().Set(key, value);
+}
+
+bool Preferences::SetFloat(std::string_view key, float value) {
+    return Store().Set(key, value);
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    return Store().Set(key, std::string(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Store().Delete(key);
+}
+
+void Preferences::DeleteAll() {
+    Store().DeleteAll();
+}
+
+void Preferences::Save() {
+    Store().Save();
+}
+
+}  // namespace Engine
