@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "game/prelude.h"
+
+namespace Sanavel {
+
+/// A data asset with a stable identity, by which level sets and preference keys refer to it.
+class DataBase : public DataAsset {
+public:
+    static void Describe(Fields<DataBase>& f);
+
+    const std::string& Guid() const { return guid_; }
+    void GenerateGuid();
+    /// Does nothing unless "canClearGuid" permits it, which it then does no longer.
+    void RegenerateGuid();
+    virtual std::string GetAssetName() const { return {}; }
+
+private:
+    std::string guid_;
+    bool canClearGuid_ = false;
+};
+
+}  // namespace Sanavel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/object.h"
+#include "game/prelude.h"
+
+namespace Sanavel {
+
+class BaseHandTutorial;
+class EightSlideHandTutorial;
+class SlideHandTutorial;
+class TutorialService;
+
+/// A tool's hold on the one hint that it shows. Showing another dismisses the last. Positions are canvas units from
+/// the screen's centre, which `TutorialService::ScreenToCanvas` gives. Without a template for it there is no hint.
+class HandHint {
+public:
+    /// A hand that slides from `from` to `to`, fades, and starts again.
+    SlideHandTutorial* ShowSlide(TutorialService& tutorials, Vec2 from, Vec2 to, float rotation = 0);
+    /// A hand that traces a figure eight.
+    EightSlideHandTutorial* ShowEight(TutorialService& tutorials, Vec2 position = {});
+    void Dismiss();
+    bool IsShown() const { return static_cast<bool>(tutorial_); }
+
+private:
+    Handle<BaseHandTutorial> tutorial_;
+};
+
+}  // namespace Sanavel

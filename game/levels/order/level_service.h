@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "game/levels/order/level_setup.h"
+
+namespace Sanavel {
+
+class InterstitialService;
+class SaveService;
+class SceneService;
+
+/// Decides which level is played, from the saved level number. Lives as long as the game scene.
+class LevelService : public Object, public IInitializable {
+public:
+    static constexpr std::string_view kLevelNumberKey = "Yeln.LevelService.CurrentLevelNumber";
+
+    struct Settings {
+        static void Describe(Fields<Settings>& f);
+
+        LevelSetup* levelSetup = nullptr;
+        MiniGameData* testLevel = nullptr;
+    };
+
+    /// Where the level number stands in the order. Empty while there are no levels.
+    struct Progress {
+        const Title* currentTitle = nullptr;
+        const Room* currentRoom = nullptr;
+        MiniGameData* currentPatient = nullptr;
+        std::pair<int, int> titleProgress;  ///< The room's index in its title, and the number of rooms there.
+        std::pair<int, int> roomProgress;   ///< The patient's index in its room, and the number of patients there.
+    };
+
+    LevelService(SaveService& saveService, Lazy<SceneService> sceneService, Settings& settings,
+                 Lazy<InterstitialService> interstitialService);
+
+    void Initialize() override;
+
+    /// How many levels have been won, which is also the index of the one to play. Never negative.
+    int CurrentLevelNumber() const;
+    void SetCurrentLevelNumber(int number);
+    MiniGameData* CurrentLevel() const { return currentLevel_; }
+    /// The level that is played once the current one is won.
+    MiniGameData* NextLevel() const { return nextLevel_; }
+    const Progress& CurrentProgress() const { return currentProgress_; }
+    LevelSet* CurrentLevelSet();
+    LevelSetup* LevelSetupInstance() const { return levelSetupInstance_.get(); }
+
+    void SetCurrentLevel();
+    /// Chooses the level and loads its scenes, after an interstitial if the settings ask for one.
+    void LoadLevel();
+
+    const std::vector<Title>& Titles() const;
+    /// -1 when there is none.
+    int CurrentTitleIndex() const;
+    // The neighbours stop at the first and the last title. Names are empty where there is nothing to name.
+    const Title* PreviousTitle() const { return TitleAt(CurrentTitleIndex() - 1); }
+    const Title* NextTitle() const { return TitleAt(CurrentTitleIndex() + 1); }
+    std::string CurrentTitleName() const;
+    std::string PreviousTitleName() const;
+    std::string NextTitleName() const;
+    std::string RoomMenuName() const;
+    std::string PatientMenuName() const;
+    bool RoomWillFinishNextLevel() const;
+    bool TitleWillFinishNextLevel() const;
+    bool WillTitlesBeFinishedNextLevel() const;
+
+    /// Set by the VIP offer; the next choice of a level consumes it.
+    bool IsVIPLevelActivated() const { return isVIPLevelActivated_; }
+    void SetIsVIPLevelActivated(bool activated) { isVIPLevelActivated_ = activated; }
+    /// Whether the VIP offer is due now.
+    bool LoadVIPLevel() const;
+    int CurrentVIPSettingIndex() const;
+    /// What the offer presents. None when there are no VIP levels.
+    const VIPSetting* CurrentVIPSetting() const;
+    /// None unless the current level is a VIP level.
+    const VIPSetting* GetVIPSetting() const;
+
+private:
+    void ConvertOldLevelData();
+    LevelSet* GetCurrentLevelSet();
+    void SetCurrentProgress(int currentLevel);
+    void LogUpdatedProgress() const;
+    const Title* TitleAt(int index) const;
+
+    SaveService& saveService_;
+    Lazy<SceneService> sceneService_;
+    Settings& settings_;
+    Lazy<InterstitialService> interstitialService_;
+    std::unique_ptr<LevelSetup> levelSetupInstance_;
+    LevelSet* currentLevelSet_ = nullptr;
+    MiniGameData* currentLevel_ = nullptr;
+    MiniGameData* nextLevel_ = nullptr;
+    Progress currentProgress_;
+    int levelCount_ = 0;
+    bool isVIPLevelActivated_ = false;
+    bool playingVIPLevel_ = false;
+};
+
+}  // namespace Sanavel
