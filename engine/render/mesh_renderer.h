@@ -26,6 +26,8 @@ public:
     const Mesh& CurrentMesh(std::size_t part = 0) const;
     /// Places `CurrentMesh` in the world.
     Mat4 MeshToWorld() const;
+    /// The point of the meshes that lies at the node's origin.
+    Vec3 Pivot() const { return pivot_; }
 
     /// Shapes of one name in several parts count once. They are numbered as the model first names them.
     int BlendShapeCount() const { return static_cast<int>(shapes_.size()); }
