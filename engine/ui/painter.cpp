@@ -38,7 +38,7 @@ void Painter::Draw(const AtlasRegion& picture, const Rect& area, Color color, co
 
 void Painter::Draw(const AtlasRegion& picture, const std::array<Vec2, 4>& corners, Color color,
                    const std::array<Vec2, 4>& part, BlendMode blend) {
-    const Color32 tint = Color32::From(color.WithAlpha(color.a * pose_.alpha));
+    const Color32 tint = Color32::From(pose_.Tinted(color));
     if (tint.a == 0) return;
     std::array<DrawVertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {

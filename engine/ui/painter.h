@@ -11,9 +11,10 @@ namespace Engine {
 /// Where and how one element of a canvas appears on the screen.
 struct ScreenPose {
     Mat4 toScreen{1};          ///< From the element's local space to screen pixels.
-    float alpha = 1;           ///< Of the groups around it.
+    Color tint;                ///< Of the groups and buttons around it.
     std::optional<Rect> clip;  ///< Screen pixels.
 
+    Color Tinted(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
     Vec2 ToScreen(Vec2 local) const { return Vec2(toScreen * Vec4(local, 0, 1)); }
     /// None for an element that is squashed flat.
     std::optional<Vec2> ToLocal(Vec2 screen) const;

@@ -1,0 +1,59 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/assets/fields.h"
+#include "engine/input/input.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/text/utf8.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kBlinkPeriod = 1;
+
+}  // namespace
+
+REGISTER_TYPE(InputField);
+
+void InputField::Describe(Fields<InputField>& f) {
+    f.Required("label", &InputField::label_);
+    f.Optional("placeholder", &InputField::placeholder_);
+    f.Optional("maxLength", &InputField::maxLength_);
+    f.Optional("digitsOnly", &InputField::digitsOnly_);
+    f.Optional("onSubmit", &InputField::OnSubmit);
+}
+
+void InputField::SetText(std::string text) {
+    if (placeholder_) placeholder_->SetActive(text.empty());
+    if (text == GetText()) return;
+    label_->SetText(text);
+    OnValueChanged.Fire(text);
+}
+
+void InputField::Focus() {
+    focused_ = this;
+    Input::SetTextInputActive(true);
+}
+
+void InputField::OnUpdate() {
+    label_->SetCaretVisible(HasFocus() && Repeat(Time::UnscaledNow(), kBlinkPeriod) < kBlinkPeriod / 2);
+    if (!HasFocus()) return;
+    Type(Input::TypedText());
+    for (const Key key : Input::EditingKeys()) {
+        if (key == Key::Backspace) SetText(std::string(Utf8::Prefix(GetText(), Utf8::Length(GetText()) - 1)));
+        if (key == Key::Enter) return OnSubmit.Fire();
+    }
+}
+
+void InputField::OnDisable() {
+    if (!HasFocus()) return;
+    focused_ = nullptr;
+    Input::SetTextInputActive(false);
+}
+
+void InputField::Type(std::string_view typed) {
+    std::string accepted(typed);
+    std::erase_if(accepted, [this](unsigned char byte) { return digitsOnly_ ? byte < '0' || byte > '9' : byte < ' '; });
+    SetText(GetText() + std::string(Utf8::Prefix(accepted, maxLength_ - Utf8::Length(GetText()))));
+}
+
+}  // namespace Engine

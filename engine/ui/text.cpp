@@ -1,0 +1,107 @@
+#include "engine/ui/text.h"
+
+#include "engine/assets/fields.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text/font.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kDefaultShrink = 0.5f;
+/// In ems from the pen.
+const Rect kUnderline{{0, -0.17f}, {0, -0.09f}};
+const Rect kCaret{{0.04f, -0.15f}, {0.11f, 0.85f}};
+
+}  // namespace
+
+REGISTER_TYPE(Text);
+
+void Text::Describe(Fields<Text>& f) {
+    f.Base<Graphic>();
+    f.Optional("text", &Text::text_);
+    f.Optional("size", &Text::fontSize_);
+    f.Optional("minSize", &Text::minFontSize_);
+    f.Optional("align", &Text::alignment_);
+    f.Optional("lineSpacing", &Text::lineSpacing_);
+    f.Optional("stroke", &Text::stroke_);
+    f.Optional("strokeColor", &Text::strokeColor_);
+    f.Optional("drop", &Text::drop_);
+    f.Optional("wrap", &Text::wraps_);
+    f.Optional("rich", &Text::isRich_);
+    f.Optional("fit", &Text::sizesRect_);
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    laidOutFor_.reset();
+}
+
+void Text::SetRichText(bool isRich) {
+    isRich_ = isRich;
+    laidOutFor_.reset();
+}
+
+TextLayout::Options Text::Options() const {
+    const float smallest = sizesRect_ ? fontSize_ : minFontSize_.value_or(fontSize_ * kDefaultShrink);
+    return {Area(), alignment_.share, fontSize_, smallest, lineSpacing_, wraps_};
+}
+
+const TextLayout& Text::Layout() const {
+    if (const auto options = Options(); options != laidOutFor_) {
+        layout_ = TextLayout(Font::Default(), Parse(), options);
+        laidOutFor_ = options;
+    }
+    return layout_;
+}
+
+Vec2 Text::PreferredSize() const {
+    if (Layout().FontSize() == fontSize_) return layout_.Size();
+    auto options = Options();
+    options.minFontSize = fontSize_;
+    return TextLayout(Font::Default(), Parse(), options).Size();
+}
+
+std::string Text::LinkAt(Vec2 screenPosition) const {
+    const auto point = CanvasSystem::PoseOf(GetNode()).ToLocal(screenPosition);
+    return point ? Layout().LinkAt(*point) : std::string();
+}
+
+void Text::Arrange() {
+    auto* rect = sizesRect_ ? GetNode().GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const Vec2 size = PreferredSize();
+    rect->SetSize({wraps_ ? rect->Size().x : size.x, size.y});
+}
+
+void Text::Paint(Painter& painter) {
+    const TextLayout& layout = Layout();
+    const float size = layout.FontSize();
+    const float shrink = size / std::max(fontSize_, 1.f);
+    const auto paintOutline = [&](float below) {
+        // The copies overlap, so they fade faster than the face to keep a fading label from going dark.
+        const float opacity = Alpha() * painter.Where().tint.a;
+        const Color color = strokeColor_.WithAlpha(strokeColor_.a * Alpha() * opacity * opacity);
+        for (const auto& glyph : layout.Glyphs()) {
+            painter.Character(glyph.character.code, glyph.pen - Vec2(0, below), size, stroke_ * shrink, color);
+        }
+    };
+    if (drop_ > 0) paintOutline(drop_ * shrink);
+    if (stroke_ > 0) paintOutline(0);
+
+    const auto colorOf = [this](const StyledCharacter& character) {
+        return character.color ? character.color->WithAlpha(character.color->a * Alpha()) : GetColor();
+    };
+    for (const auto& glyph : layout.Glyphs()) {
+        painter.Character(glyph.character.code, glyph.pen, size, 0, colorOf(glyph.character));
+    }
+    for (const auto& [character, pen, advance] : layout.Glyphs()) {
+        if (!character.underlined) continue;
+        painter.Fill({pen + kUnderline.min * size, pen + kUnderline.max * size + Vec2(advance, 0)}, colorOf(character));
+    }
+    if (showsCaret_)
+        painter.Fill({layout.EndPen() + kCaret.min * size, layout.EndPen() + kCaret.max * size}, GetColor());
+}
+
+}  // namespace Engine
