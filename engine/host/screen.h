@@ -27,17 +27,14 @@ public:
     /// In shares of the screen, from 0 to 1.
     static void SetSafeArea(const Rect& share) { safeShare_ = share; }
 
+    /// "540x960". None when it is malformed or absurd.
+    static std::optional<glm::ivec2> ParseSize(std::string_view text);
+
     /// The largest centred area of a window that has the shape of a phone or a tablet held upright.
-    static Rect Letterbox(Vec2 window) {
-        const Vec2 size = glm::round(glm::min(window, Vec2(window.y * kWidestAspect, window.x / kNarrowestAspect)));
-        const Vec2 corner = glm::floor((window - size) * 0.5f);
-        return {corner, corner + size};
-    }
+    static Rect Letterbox(Vec2 window);
 
 private:
     static constexpr float kInchesTall = 4.8f;
-    static constexpr float kWidestAspect = 3.f / 4;
-    static constexpr float kNarrowestAspect = 9.f / 21;
 
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;

@@ -1,0 +1,128 @@
+#include "app/application.h"
+
+#include <random>
+#include <thread>
+
+#include "app/stand_ins.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/haptic_device.h"
+#include "engine/base/crypto.h"
+#include "engine/base/files.h"
+#include "engine/di/container.h"
+#include "engine/host/device.h"
+#include "engine/host/screen.h"
+#include "engine/host/window.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene.h"
+#include "engine/sdk/backend_address.h"
+#include "engine/storage/preferences.h"
+#include "standins/backend/backend_server.h"
+
+namespace App {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPausedPatience = 250ms;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Options WithDataDir(Options options) {
+    if (!options.dataDir.empty()) return options;
+    if (const fs::path dataHome = Environment("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        options.dataDir = dataHome / "sanavel";
+    } else if (const fs::path home = Environment("HOME"); !home.empty()) {
+        options.dataDir = home / ".local/share/sanavel";
+    } else {
+        throw std::runtime_error("There is no home folder to save the game in. Name a folder with --data-dir.");
+    }
+    return options;
+}
+
+/// Writing it at every start also proves that the folder can be written.
+std::string KeepDeviceId(const fs::path& dataDir) {
+    const fs::path file = dataDir / "device-id";
+    std::string id = ReadFile(file).value_or("");
+    if (id.empty()) id = Crypto::NewGuid();
+    if (!WriteFile(file, id)) {
+        throw std::runtime_error(
+            fmt::format("The game cannot save in {}. Make that folder writable, or name another with --data-dir.",
+                        dataDir.string()));
+    }
+    return id;
+}
+
+}  // namespace
+
+Application::Application(Options options)
+    : options_(WithDataDir(std::move(options))),
+      runtime_({options_.steppedClock, options_.seed.value_or(std::random_device()())}) {
+    Device::Reset({.uniqueId = KeepDeviceId(options_.dataDir),
+                   .processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+                   .dataPath = options_.dataDir,
+                   .launchLink = options_.link,
+                   .development = options_.dev,
+                   .reachability = options_.offline ? Reachability::Offline : Reachability::LocalNetwork},
+                  !options_.headless);
+    Preferences::Open(options_.dataDir / "preferences.db");
+    OpenHost();
+    ConnectBackend();
+    InstallStandIns(runtime_.RootContainer(), options_);
+}
+
+Application::~Application() = default;
+
+void Application::OpenHost() {
+    const glm::ivec2 size = options_.size.value_or(glm::ivec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
+    Screen::SetSize(size.x, size.y);
+    if (options_.headless) return;
+
+    window_ = &RenderSystem::Get().OpenWindow(
+        {.title = Device::Facts().productName, .size = size, .fitDesktop = !options_.size});
+    AudioSystem::UseLoudspeakers();
+    HapticDevice::UseMotor();
+}
+
+void Application::ConnectBackend() {
+    BackendAddress address{options_.backendUrl, Environment("SANAVEL_CLIENT_ID"), Environment("SANAVEL_CLIENT_SECRET")};
+    if (address.url.empty() && !options_.offline) {
+        backend_ = std::make_unique<StandIns::BackendServer>(options_.dataDir / "backend");
+        address = {backend_->Url(), backend_->ClientId(), backend_->ClientSecret()};
+    }
+    runtime_.RootContainer().Bind<BackendAddress>(
+        [address](Container&) { return std::make_unique<BackendAddress>(address); });
+}
+
+void Application::Start() {
+    Scenes::LoadNow(Scenes::BuildList().front());
+}
+
+void Application::Step(Seconds elapsed) {
+    if (window_) window_->PumpEvents(runtime_.IsPaused() ? kPausedPatience : 0ms);
+    if (!runtime_.IsPaused()) runtime_.Step(elapsed);
+}
+
+void Application::Run() {
+    auto previous = Clock::now(), due = previous;
+    while (!Device::IsQuitting()) {
+        const auto now = Clock::now();
+        Step(now - std::exchange(previous, now));
+
+        // After a slow frame the pace starts afresh, so no burst of short frames follows.
+        due = std::max(due + std::chrono::nanoseconds(1s) / Device::TargetFrameRate(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Screenshot(const fs::path& file, int supersampling) {
+    RenderSystem::Get().Capture(supersampling).SavePng(file);
+}
+
+}  // namespace App

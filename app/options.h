@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/base/time.h"
+
+namespace App {
+
+struct Options {
+    /// Empty: `$XDG_DATA_HOME/sanavel`.
+    std::filesystem::path dataDir;
+    /// Empty: the stand-in backend runs inside this process.
+    std::string backendUrl;
+    /// The device reports no network, and there is no backend.
+    bool offline = false;
+    /// None: the default size, or less on a small desktop.
+    std::optional<glm::ivec2> size;
+    bool dev = false;
+    /// The link that the application is started with.
+    std::string link;
+
+    /// No window, sound or desktop. Nothing is drawn but screenshots.
+    bool headless = false;
+    /// The calendar time at which a clock starts that only the frames move. None: the system's clock.
+    std::optional<Engine::WallTime> steppedClock;
+    /// None: another one for each run.
+    std::optional<std::uint64_t> seed;
+};
+
+}  // namespace App
