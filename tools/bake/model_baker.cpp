@@ -25,6 +25,7 @@ constexpr float kErrorPerModelSize = 0.0006f;
 constexpr float kErrorPerSolidSize = 0.008f;
 constexpr float kInvisibleAlpha = 0.003f;
 constexpr float kFacingAway = -0.45f;
+constexpr std::array kGentlePasses{0.05f, 0.15f, 0.35f};
 constexpr float kBudgetStep = 1.2f;
 constexpr int kBudgetRounds = 30;
 
@@ -93,6 +94,10 @@ public:
         const double mean = std::reduce(signal.begin(), signal.end(), 0.0) / static_cast<double>(signal.size());
         for (std::size_t i = 0; i < guide_.size(); ++i) {
             guide_[i] += vertices_[i].normal * (error_ * (signal[i] - static_cast<float>(mean)));
+        }
+        // In one pass, the many flat triangles beside a crisp edge would outvote its curve.
+        if (crispCount > 0) {
+            for (const float tolerance : kGentlePasses) Simplify(tolerance);
         }
     }
 

@@ -93,7 +93,8 @@ Field Ellipsoid(Vec3 radii) {
     return {{Box::Around(radii), least, 2 * least * most / (least * least + most * most)}, [=](Vec3 p) {
                 const float level = glm::length(p * inverse);
                 const float slope = glm::length(p * inverse * inverse);
-                return slope < kTiny ? -least : level * (level - 1) / slope;
+                // Inside a flat one the estimate runs far too deep, which would lose the surface there.
+                return slope < kTiny ? -least : std::max(level * (level - 1) / slope, -least);
             }};
 }
 
