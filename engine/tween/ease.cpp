@@ -39,7 +39,7 @@ constexpr std::array<float (*)(float), 10> kFamilies{
     [](float t) { return t * t * t * t; },
     [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10.0f * (t - 1.0f)); },
-    [](float t) { return 1.0f - std::sqrt(1.0f - t * t); },
+    [](float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); },
     Elastic,
     [](float t) { return Back(t, kOvershoot); },
     [](float t) { return 1.0f - OutBounce(1.0f - t); },
@@ -48,7 +48,11 @@ constexpr std::array<float (*)(float), 10> kFamilies{
 }  // namespace
 
 float EvaluateEase(Ease ease, float t) {
-    if (ease == Ease::Linear || t <= 0.0f || t >= 1.0f) return Clamp01(t);
+    return EvaluateEaseUnclamped(ease, Clamp01(t));
+}
+
+float EvaluateEaseUnclamped(Ease ease, float t) {
+    if (ease == Ease::Linear || t == 0.0f || t == 1.0f) return t;
 
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     auto* in = kFamilies.at(index / 3);

@@ -20,5 +20,7 @@ enum class Ease {
 
 /// Exactly 0 up to t = 0 and exactly 1 from t = 1 on. The back and elastic eases overshoot in between.
 float EvaluateEase(Ease ease, float t);
+/// The same equation, carried on beyond both ends.
+float EvaluateEaseUnclamped(Ease ease, float t);
 
 }  // namespace Engine
