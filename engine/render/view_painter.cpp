@@ -17,7 +17,7 @@ constexpr int kShadowSize = 96;
 /// Leaves the blur an empty border, which the map repeats beyond its edge.
 constexpr float kShadowMargin = 1.15f;
 /// In view space: half way between the key light and the line of sight, so that the shadow stays near the tool.
-const Vec3 kShadowDirection{0.23f, -0.31f, 0.92f};
+const Vec3 kShadowDirection{0.27f, -0.36f, 0.89f};
 
 Vec2 SizeOf(const Texture* output) {
     return output ? output->Size() : Screen::Size();
