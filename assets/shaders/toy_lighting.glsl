@@ -73,13 +73,14 @@ vec4 ToyAlbedo() {
     return albedo;
 }
 
-float KeyVisibility() {
+// How deep in the tool's shadow this is, from 0 to 1.
+float CastShadow() {
 #ifdef HAS_ShadowMap
     // Red is the blurred cover and green the cover times its depth, so what lies before the caster stays lit.
     vec2 caster = texture(_ShadowMap, vShadow.xy).rg;
-    return vSurface.y * (1.0 - 0.75 * clamp((caster.r * vShadow.z - caster.g) * 40.0, 0.0, caster.r));
+    return clamp((caster.r * vShadow.z - caster.g) * 40.0, 0.0, caster.r);
 #else
-    return vSurface.y;
+    return 0.0;
 #endif
 }
 
@@ -87,7 +88,9 @@ vec4 ToyFragment(vec4 albedo) {
     vec3 a = albedo.rgb;
     vec3 n = Direction(vNormal.xyz);
     vec3 v = vec3(vToEye, 0.5 * dot(vToEye, vToEye) - 1.0);
-    float open = vSurface.x, key = KeyVisibility(), gloss = vSurface.z, skin = vSurface.w;
+    float shadow = CastShadow();
+    float open = vSurface.x * (1.0 - 0.3 * shadow), key = vSurface.y * (1.0 - 0.8 * shadow);
+    float gloss = vSurface.z, skin = vSurface.w;
 
     // Shade is tinted, red on skin and blue elsewhere, and skin has a warm band where the light ends.
     float diffuse = Ease(clamp((dot(n, kToKey) + kWrap) / (1.0 + kWrap), 0.0, 1.0)) * mix(0.12, 1.0, key);

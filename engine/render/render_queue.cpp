@@ -18,7 +18,9 @@ RenderQueue::RenderQueue(const Camera& camera, const std::vector<Drawable*>& dra
     }
     std::ranges::stable_sort(items_, {}, [](const Item& item) {
         const bool blended = item.mesh.blend != BlendMode::Opaque;
-        return std::tuple(item.sortingOrder, blended, blended ? -item.distance : item.distance);
+        // Large opaque things such as walls count from their far side, so that they are shaded only where they show.
+        const float farSide = item.distance + glm::length(item.bounds.Size()) / 2;
+        return std::tuple(item.sortingOrder, blended, blended ? -item.distance : farSide);
     });
 }
 
