@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "engine/base/log.h"
+#include "engine/host/device.h"
 #include "engine/host/screen.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         App::Application application(options);
         application.Start();
         application.Run();
+        return Engine::Device::ExitCode();
     } catch (const std::exception& error) {
         fmt::print(stderr, "sanavel: {}\n", error.what());
         return 1;

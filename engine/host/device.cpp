@@ -16,6 +16,7 @@ struct DeviceState {
     int targetFrameRate = kDefaultFrameRate;
     bool keepsScreenAwake = false;
     bool isQuitting = false;
+    int exitCode = 0;
     std::string lastOpenedUrl;
     std::string clipboard;
     Event<> lowMemory;
@@ -89,8 +90,13 @@ void Device::SetClipboard(std::string_view text) {
     if (State().useDesktop) SDL_SetClipboardText(State().clipboard.c_str());
 }
 
-void Device::Quit() {
+void Device::Quit(int exitCode) {
     State().isQuitting = true;
+    State().exitCode = exitCode;
+}
+
+int Device::ExitCode() {
+    return State().exitCode;
 }
 
 bool Device::IsQuitting() {

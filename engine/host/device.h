@@ -58,8 +58,9 @@ public:
     static void SetClipboard(std::string_view text);
 
     /// Ends the application after this frame.
-    static void Quit();
+    static void Quit(int exitCode = 0);
     static bool IsQuitting();
+    static int ExitCode();
 
     static Event<>& LowMemory();
     /// A link that arrives while the application runs.
