@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Engine::ContentError;
 
 /// Part of every fingerprint. Raise one when the same source would now bake differently.
-constexpr int kModelVersion = 2;
+constexpr int kModelVersion = 3;
 constexpr int kSoundVersion = 1;
 constexpr int kPictureVersion = 1;
 

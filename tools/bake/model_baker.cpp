@@ -7,6 +7,7 @@
 
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "tools/bake/lighting.h"
 #include "tools/bake/rigging.h"
@@ -26,6 +27,7 @@ constexpr float kErrorPerSolidSize = 0.008f;
 constexpr float kInvisibleAlpha = 0.003f;
 constexpr float kFacingAway = -0.45f;
 constexpr std::array kGentlePasses{0.05f, 0.15f, 0.35f};
+constexpr float kSliverSine = 1e-4f;
 constexpr float kBudgetStep = 1.2f;
 constexpr int kBudgetRounds = 30;
 
@@ -104,6 +106,10 @@ public:
     /// Thins the mesh out until it is `tolerance` times its allowed error away from what it was.
     void Simplify(float tolerance) {
         if (indices_.empty()) return;
+        if (!solid_.faces.empty()) {
+            while (DropRimSlivers()) {
+            }
+        }
         const float scale = meshopt_simplifyScale(&guide_[0].x, guide_.size(), sizeof(Vec3));
         std::vector<std::uint32_t> kept(indices_.size());
         kept.resize(meshopt_simplify(kept.data(), indices_.data(), indices_.size(), &guide_[0].x, guide_.size(),
@@ -159,6 +165,30 @@ private:
         std::erase_if(surface.triangles, [&](const Surface::Triangle& triangle) {
             return std::ranges::all_of(triangle.corners, [&](std::uint32_t corner) { return unseen[corner]; });
         });
+    }
+
+    /// A triangle without area on the rim of a flat face hides that rim from the simplifier, which then cuts its
+    /// corners off. Tells whether there were any.
+    bool DropRimSlivers() {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
+        for (std::size_t i = 0; i < indices_.size(); ++i)
+            edges.emplace_back(indices_[i], indices_[i - i % 3 + (i + 1) % 3]);
+        auto sorted = edges;
+        std::ranges::sort(sorted);
+        const auto isRim = [&](const auto& edge) {
+            return !std::ranges::binary_search(sorted, std::pair(edge.second, edge.first));
+        };
+        std::vector<std::uint32_t> kept;
+        for (std::size_t i = 0; i < indices_.size(); i += 3) {
+            const auto side = [&](std::size_t n) {
+                return vertices_[edges[i + n].second].position - vertices_[edges[i + n].first].position;
+            };
+            const bool isSliver =
+                glm::length(glm::cross(side(0), side(1))) <= kSliverSine * glm::length(side(0)) * glm::length(side(1));
+            if (isSliver && std::ranges::any_of(std::span(edges).subspan(i, 3), isRim)) continue;
+            kept.insert(kept.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
+        }
+        return std::exchange(indices_, kept).size() != kept.size();
     }
 
     Finish FinishAt(Vec3 position, std::uint64_t regions) const {

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "engine/base/files.h"
+#include "engine/scene/runtime.h"
 #include "tools/bake/bakery.h"
 #include "tools/bake/probe.h"
 #include "tools/studio/command.h"
+#include "tools/validate/content_survey.h"
 
 namespace Studio {
 namespace {
@@ -34,6 +36,19 @@ private:
     std::string source_;
     std::string output_;
     std::string cache_;
+};
+
+class ValidateCommand : public Command {
+public:
+    void Declare(CLI::App&) override {}
+
+    int Run() override {
+        const Engine::Runtime runtime;
+        const auto problems = ContentSurvey::FindProblems();
+        for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
+        fmt::print("{} problems\n", problems.size());
+        return problems.empty() ? 0 : 1;
+    }
 };
 
 /// As a JSON list, to paste into a scene.
@@ -108,6 +123,7 @@ private:
 };
 
 const CommandRegistration<BakeCommand> kBake("bake", "Bakes the models, pictures and sounds that have changed");
+const CommandRegistration<ValidateCommand> kValidate("validate", "Checks every scene, template and data asset");
 const CommandRegistration<ProbeCommand> kProbe("probe", "Lists a model's parts, or finds points on its surface");
 
 }  // namespace
