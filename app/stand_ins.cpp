@@ -1,9 +1,12 @@
 #include "app/stand_ins.h"
 
 #include "engine/di/container.h"
+#include "standins/adverts/local_adverts.h"
 
 namespace App {
 
-void InstallStandIns([[maybe_unused]] Engine::Container& root, [[maybe_unused]] const Options& options) {}
+void InstallStandIns(Engine::Container& root, [[maybe_unused]] const Options& options) {
+    StandIns::InstallAdverts(root);
+}
 
 }  // namespace App

@@ -36,6 +36,9 @@ public:
 
     /// Called once a frame with the real seconds that passed.
     virtual void Advance(float seconds) = 0;
+
+    /// Opens the output again as it is configured now. Voices play on.
+    virtual void Reset() {}
 };
 
 }  // namespace Engine

@@ -19,7 +19,8 @@ template <class Interface>
 class OpenAlDevice : public Interface {
 public:
     OpenAlDevice(ALCdevice* device, const ALCint* attributes)
-        : device_(device, &alcCloseDevice),
+        : attributes_(attributes),
+          device_(device, &alcCloseDevice),
           context_(device ? alcCreateContext(device, attributes) : nullptr, &alcDestroyContext) {
         if (context_) alcMakeContextCurrent(context_.get());
     }
@@ -88,6 +89,8 @@ public:
         });
     }
 
+    void Reset() override { alcResetDeviceSOFT(device_.get(), attributes_); }
+
 protected:
     ALCdevice* Device() const { return device_.get(); }
 
@@ -120,6 +123,7 @@ private:
         return entry->second;
     }
 
+    const ALCint* attributes_;  ///< Static, or none.
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_;
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context_;
     std::map<VoiceId, Voice> voices_;

@@ -7,7 +7,7 @@
 #include "framework/ads/formats/interruption_ads.h"
 #include "framework/ads/formats/rewarded_video_ad.h"
 #include "framework/ads/formats/yeln_portfolio_ad.h"
-#include "framework/backend/session/session_provider.h"
+#include "framework/backend/session_contracts.h"
 #include "framework/core/common/pixel_point_utils.h"
 #include "framework/core/common/yeln_log.h"
 #include "framework/core/rating/rating_service.h"
@@ -31,7 +31,9 @@ void CallIfSet(const Callback& callback, Args... args) {
     if (callback) callback(args...);
 }
 
-bool IsLoaded(const FullScreenAd* ad, const std::string& placement) { return ad && ad->IsLoaded(placement); }
+bool IsLoaded(const FullScreenAd* ad, const std::string& placement) {
+    return ad && ad->IsLoaded(placement);
+}
 
 }  // namespace
 
@@ -41,7 +43,7 @@ AdService::AdService(const Parts& parts)
 AdService::~AdService() = default;
 
 Task<> AdService::Init(Node*) {
-    const auto adapter = co_await parts_.session.GetAsync();
+    ISessionAdapter* adapter = co_await parts_.session.GetAsync();
     harbexAds_ = std::make_unique<Harbex::Ads>(adapter->GetAdaptee(), parts_.houseAdView);
     if (parts_.portfolio) parts_.portfolio->SetAds(*harbexAds_);
 }
@@ -64,11 +66,16 @@ void AdService::OnInitialized() {
 void AdService::PortfolioHandle(Harbex::Ads::State state) {
     YelnPortfolioAd& ad = *parts_.portfolio;
     switch (state) {
-        case Harbex::Ads::State::Hidden: return ad.OnPortfolioDismissedEvent();
-        case Harbex::Ads::State::Shown: return ad.OnPortfolioDisplayedEvent();
-        case Harbex::Ads::State::Ready: return ad.OnAdLoadedCallback();
-        case Harbex::Ads::State::Failed: return ad.OnPortfolioFailedEvent();
-        case Harbex::Ads::State::Expanded: return;
+        case Harbex::Ads::State::Hidden:
+            return ad.OnPortfolioDismissedEvent();
+        case Harbex::Ads::State::Shown:
+            return ad.OnPortfolioDisplayedEvent();
+        case Harbex::Ads::State::Ready:
+            return ad.OnAdLoadedCallback();
+        case Harbex::Ads::State::Failed:
+            return ad.OnPortfolioFailedEvent();
+        case Harbex::Ads::State::Expanded:
+            return;
     }
 }
 
@@ -85,7 +92,7 @@ void AdService::DestroyAds() {
 }
 
 void AdService::InitializeBanner() {
-    if (!parts_.settings.isAdsEnabled) return DebugLog(kAdsDisabled);
+    if (!parts_.settings.IsAdsEnabled()) return DebugLog(kAdsDisabled);
     if (!parts_.banner) return DebugLog(kNoBanner);
     parts_.banner->InitializeAd();
     if (bannerShouldShow_.value_or(parts_.settings.AutoShowBanner())) {
@@ -96,11 +103,13 @@ void AdService::InitializeBanner() {
 }
 
 void AdService::ShowBanner() {
-    if (!parts_.settings.isAdsEnabled) return DebugLog(kAdsDisabled);
+    if (!parts_.settings.IsAdsEnabled()) return DebugLog(kAdsDisabled);
     SetBannerShown(true);
 }
 
-void AdService::HideBanner() { SetBannerShown(false); }
+void AdService::HideBanner() {
+    SetBannerShown(false);
+}
 
 void AdService::SetBannerShown(bool shown) {
     bannerShouldShow_ = shown;
@@ -146,11 +155,11 @@ void AdService::AddCustomInterstitialCondition(std::function<bool()> condition) 
 }
 
 bool AdService::CanShowInterstitial(const std::string& placement) const {
-    return HasInterstitial(placement) && parts_.settings.isAdsEnabled && interstitialConditions_.AreConditionsMet();
+    return HasInterstitial(placement) && parts_.settings.IsAdsEnabled() && interstitialConditions_.AreConditionsMet();
 }
 
 std::optional<std::string_view> AdService::InterstitialRefusal(const std::string& placement) const {
-    if (!parts_.settings.isAdsEnabled) return kAdsDisabled;
+    if (!parts_.settings.IsAdsEnabled()) return kAdsDisabled;
     if (!parts_.interstitial) return kNoInterstitial;
     if (!interstitialConditions_.AreConditionsMet()) return "Interstitial ad display conditions are not met.";
     if (!HasInterstitial(placement)) return kInterstitialNotLoaded;
@@ -161,7 +170,8 @@ void AdService::ShowInterstitial(const std::string& placement, Completion onComp
                                  bool shouldCheckRating, const EventParameters& extras) {
     if (const auto refusal = InterstitialRefusal(placement)) {
         DebugLog(*refusal);
-        if (shouldCheckRating && !isRunningInterstitialAd_) Guarded([this] { parts_.rating.OnReadyToShowRating(true); });
+        if (shouldCheckRating && !isRunningInterstitialAd_)
+            Guarded([this] { parts_.rating.OnReadyToShowRating(true); });
         OnInterstitialShown.Fire(false);
         return CallIfSet(onComplete, false);
     }
@@ -216,7 +226,7 @@ void AdService::ShowRewarded(const std::string& placement, Completion onComplete
 }
 
 bool AdService::WillShowAppOpen(LaunchKind kind) const {
-    return parts_.settings.isAdsEnabled && appOpenConditions_.AreConditionsMet(kind);
+    return parts_.settings.IsAdsEnabled() && appOpenConditions_.AreConditionsMet(kind);
 }
 
 bool AdService::CanShowAppOpen(LaunchKind kind, const std::string& adUnitPlacement) const {
@@ -224,7 +234,7 @@ bool AdService::CanShowAppOpen(LaunchKind kind, const std::string& adUnitPlaceme
 }
 
 std::optional<std::string_view> AdService::AppOpenRefusal(LaunchKind kind, const std::string& adUnitPlacement) {
-    if (!parts_.settings.isAdsEnabled) return kAdsDisabled;
+    if (!parts_.settings.IsAdsEnabled()) return kAdsDisabled;
     if (!parts_.appOpen) return kNoAppOpen;
     if (!HasAppOpen(adUnitPlacement)) {
         appOpenConditions_.IncreaseSoftLaunchCounter();
@@ -275,13 +285,21 @@ void AdService::ShowPortfolio(const std::string& placement, Completion onComplet
     lastAdShowTime_ = Time::UtcNow();
 }
 
-bool AdService::HasInterstitial(const std::string& placement) const { return IsLoaded(parts_.interstitial, placement); }
+bool AdService::HasInterstitial(const std::string& placement) const {
+    return IsLoaded(parts_.interstitial, placement);
+}
 
-bool AdService::HasRewardedVideo(const std::string& placement) const { return IsLoaded(parts_.rewarded, placement); }
+bool AdService::HasRewardedVideo(const std::string& placement) const {
+    return IsLoaded(parts_.rewarded, placement);
+}
 
-bool AdService::HasAppOpen(const std::string& placement) const { return IsLoaded(parts_.appOpen, placement); }
+bool AdService::HasAppOpen(const std::string& placement) const {
+    return IsLoaded(parts_.appOpen, placement);
+}
 
-bool AdService::HasPortfolio(const std::string& placement) const { return IsLoaded(parts_.portfolio, placement); }
+bool AdService::HasPortfolio(const std::string& placement) const {
+    return IsLoaded(parts_.portfolio, placement);
+}
 
 int AdService::GetSecondsSinceLastAd() const {
     if (!lastAdShowTime_) return std::numeric_limits<int>::max();
@@ -307,11 +325,13 @@ EventParameters AdService::GetExtraImpressionParams(std::string_view format) con
 }
 
 void AdService::ResetAudio() const {
-    if (!parts_.settings.isAudioResetEnabled) return;
-    AudioSystem::Reset();
+    if (!parts_.settings.IsAudioResetEnabled()) return;
+    Runtime::Use<AudioSystem>().Output().Reset();
     DebugLog("Fixing audio after ads...");
 }
 
-void AdService::DebugLog(std::string_view message) const { YelnLog::Log(TAG(), message); }
+void AdService::DebugLog(std::string_view message) const {
+    YelnLog::Log(TAG(), message);
+}
 
 }  // namespace YelnGames::Framework

@@ -6,7 +6,7 @@
 #include "framework/ads/mediation/mediation_formats.h"
 #include "framework/ads/mediation/mediation_handler.h"
 #include "framework/analytics/yeln_analytics.h"
-#include "framework/backend/session/session_provider.h"
+#include "framework/backend/session_contracts.h"
 #include "framework/core/common/exp_backoff.h"
 #include "framework/core/common/yeln_log.h"
 #include "framework/core/rating/rating_service.h"
@@ -27,17 +27,11 @@ void BindReloading(Container& container, Texts... texts) {
 }
 
 std::unique_ptr<AdService> CreateService(Container& c) {
-    const AdService::Parts parts{c.Resolve<YelnFrameworkSettings>(),
-                                 c.Resolve<YelnAnalytics>(),
-                                 c.Resolve<RatingService>(),
-                                 c.Resolve<AdUnitDetails>(),
-                                 c.TryResolve<BannerAd>(),
-                                 c.TryResolve<YelnInterstitialAd>(),
-                                 c.TryResolve<RewardedVideoAd>(),
-                                 c.TryResolve<AppOpenAd>(),
-                                 c.TryResolve<YelnPortfolioAd>(),
-                                 c.Resolve<ISessionProvider>(),
-                                 c.Resolve<IHouseAdView>()};
+    const AdService::Parts parts{
+        c.Resolve<YelnFrameworkSettings>(), c.Resolve<YelnAnalytics>(), c.Resolve<RatingService>(),
+        c.Resolve<AdUnitDetails>(),         c.TryResolve<BannerAd>(),   c.TryResolve<YelnInterstitialAd>(),
+        c.TryResolve<RewardedVideoAd>(),    c.TryResolve<AppOpenAd>(),  c.TryResolve<YelnPortfolioAd>(),
+        c.Resolve<ISessionProvider>(),      c.Resolve<IHouseAdView>()};
     return std::make_unique<MediationHandler>(c.Resolve<IMediationSdk>(), c.Resolve<IAppEventsSdk>(),
                                               c.Resolve<HeaderBiddingHandler>(), parts);
 }
@@ -50,18 +44,19 @@ void AdServiceInstaller::Install(Container& container) {
     YelnLog::Log("AdServiceInstaller", "Mediation Type: " + std::string(kMediationName));
     analytics.SetUserProperty("mediation_type", kMediationName, false);
 
-    AdUnitDetails& units = settings.mediationAdUnits;
-    container.BindInstance(units);
-    container.Bind<BannerAd>([&analytics, unit = units.BANNER()](Container& c) {
+    const AdUnitDetails units = settings.MediationAdUnits().value_or(AdUnitDetails{});
+    container.Bind<AdUnitDetails>([units](Container&) { return std::make_unique<AdUnitDetails>(units); });
+    container.Bind<BannerAd>([&analytics, unit = units.BannerAdUnit.Text()](Container& c) {
         return std::make_unique<MediationBanner>(c.Resolve<IMediationSdk>(), analytics, unit);
     });
-    BindReloading<YelnInterstitialAd, MediationInterstitial>(container, units.INTER());
+    BindReloading<YelnInterstitialAd, MediationInterstitial>(container, units.InterstitialAdUnit.Text());
     // The rewarded format's log lines give its unit as the mediation's name too.
-    BindReloading<RewardedVideoAd, MediationRewarded>(container, units.REWARDED(), units.REWARDED());
-    BindReloading<AppOpenAd, MediationAppOpenAd>(container, units.APPOPEN());
+    BindReloading<RewardedVideoAd, MediationRewarded>(container, units.RewardedVideoAdUnit.Text(),
+                                                      units.RewardedVideoAdUnit.Text());
+    BindReloading<AppOpenAd, MediationAppOpenAd>(container, units.AppOpenAdUnit.Text());
 
     std::vector<std::string> placements;
-    for (const auto& unit : settings.portfolioAdUnits) placements.push_back(unit.Get());
+    for (const auto& unit : settings.PortfolioAdUnits()) placements.push_back(unit.Text());
     container.Bind<YelnPortfolioAd>([&analytics, placements](Container&) {
         return std::make_unique<YelnPortfolioAd>(analytics, placements, kAutoFetch);
     });

@@ -49,33 +49,34 @@ bool InterstitialAdDisplayConditions::AreConditionsMet() const {
 
 bool InterstitialAdDisplayConditions::MayShowFirst(float now) const {
     const int games = gamesPlayedSinceLastInterstitial_;
-    if (now < settings_.timeBeforeFirstInterstitial || games < settings_.levelsBeforeFirstInterstitial) {
+    if (now < settings_.TimeBeforeFirstInterstitial() || games < settings_.LevelsBeforeFirstInterstitial()) {
         Note("Not showing interstitial (only played {}s / {}s and at level: {} / {}before first interstitial).", now,
-             settings_.timeBeforeFirstInterstitial, games, settings_.levelsBeforeFirstInterstitial);
+             settings_.TimeBeforeFirstInterstitial(), games, settings_.LevelsBeforeFirstInterstitial());
         return false;
     }
-    if (settings_.delayBetweenRewardedVideoAndInterstitial > now - lastRewardedVideoTime_) {
+    if (settings_.DelayBetweenRewardedVideoAndInterstitial() > now - lastRewardedVideoTime_) {
         Note("First interstitial is skipped. Player watched a Rewarded.");
         return false;
     }
-    Note("Showing first interstitial after {}s / {}s", now, settings_.timeBeforeFirstInterstitial);
+    Note("Showing first interstitial after {}s / {}s", now, settings_.TimeBeforeFirstInterstitial());
     return true;
 }
 
 bool InterstitialAdDisplayConditions::MayShowAnother(float now) const {
     const float sinceInterstitial = now - lastInterstitialTime_;
     const float sinceRewarded = now - lastRewardedVideoTime_;
-    const float rewardedDelay = settings_.delayBetweenRewardedVideoAndInterstitial;
+    const float rewardedDelay = settings_.DelayBetweenRewardedVideoAndInterstitial();
     const int games = gamesPlayedSinceLastInterstitial_;
-    Note("Time since last interstitial ad : {}s / {}s", sinceInterstitial, settings_.interstitialFrequency);
+    Note("Time since last interstitial ad : {}s / {}s", sinceInterstitial, settings_.InterstitialFrequency());
     Note("Time since last rewarded video ad : {}s / {}s", sinceRewarded, rewardedDelay);
-    Note("Games played since last interstitial ad : {} / {}", games, settings_.maxGameCountForInterstitial);
+    Note("Games played since last interstitial ad : {} / {}", games, settings_.MaxGameCountForInterstitial());
 
-    if (settings_.interstitialFrequency <= sinceInterstitial) {
+    if (settings_.InterstitialFrequency() <= sinceInterstitial) {
         Note("Time since last interstitial is OK to display a new one.");
-        if (rewardedDelay <= sinceRewarded || games >= settings_.maxGameCountForInterstitial) {
-            Note("Time since last rewarded video or Games played since last interstitial is OK to display an "
-                 "interstitial.");
+        if (rewardedDelay <= sinceRewarded || games >= settings_.MaxGameCountForInterstitial()) {
+            Note(
+                "Time since last rewarded video or Games played since last interstitial is OK to display an "
+                "interstitial.");
             return true;
         }
         Note("A rewarded video was played recently...");
@@ -93,7 +94,7 @@ void InterstitialAdDisplayConditions::InterstitialDisplayed() {
 void InterstitialAdDisplayConditions::RewardedVideoDisplayed(bool completed) {
     if (!completed) return;
     Note("Rewarded Videos Delay Fullscreen is enabled. Delaying the next interstitial by {}...",
-         settings_.delayBetweenRewardedVideoAndInterstitial);
+         settings_.DelayBetweenRewardedVideoAndInterstitial());
     lastRewardedVideoTime_ = lastInterstitialTime_ = Time::UnscaledNow();
 }
 
@@ -105,30 +106,32 @@ std::string InterstitialAdDisplayConditions::ToString() const {
     return fmt::format(
         "Interstitial display conditions = {}s before the first interstitial, {}s OR {} max games between two "
         "interstitial ads.",
-        settings_.timeBeforeFirstInterstitial, settings_.interstitialFrequency, settings_.maxGameCountForInterstitial);
+        settings_.TimeBeforeFirstInterstitial(), settings_.InterstitialFrequency(),
+        settings_.MaxGameCountForInterstitial());
 }
 
 bool AppOpenAdDisplayConditions::AreConditionsMet(Placement kind) const {
     if (kind == Placement::SoftLaunch) return MayShowOnSoftLaunch();
-    if (settings_.appOpenAdOnColdStart) return HasPlayedEnoughSessions(settings_.SessionBeforeFirstAppOpenColdStart);
+    if (settings_.AppOpenAdOnColdStart())
+        return HasPlayedEnoughSessions(settings_.SessionBeforeFirstAppOpenColdStart());
     Note("Cold start app open ad is disabled.");
     return false;
 }
 
 bool AppOpenAdDisplayConditions::MayShowOnSoftLaunch() const {
-    if (!settings_.appOpenAdOnSoftLaunch) {
+    if (!settings_.AppOpenAdOnSoftLaunch()) {
         Note("Soft launch app open ad is disabled.");
         return false;
     }
-    if (!HasPlayedEnoughSessions(settings_.SessionBeforeFirstAppOpenSoftLaunch) ||
-        !HasCooledDown(lastAppOpenAdTime_, settings_.appOpenAdCooldownDuration, "app open") ||
-        !HasCooledDown(lastInterstitialTime_, settings_.appOpenAdCooldownInterstitial, "interstitial") ||
-        !HasCooledDown(lastRewardedVideoTime_, settings_.appOpenAdCooldownRewardedVideo, "rewarded video")) {
+    if (!HasPlayedEnoughSessions(settings_.SessionBeforeFirstAppOpenSoftLaunch()) ||
+        !HasCooledDown(lastAppOpenAdTime_, settings_.AppOpenAdCooldownDuration(), "app open") ||
+        !HasCooledDown(lastInterstitialTime_, settings_.AppOpenAdCooldownInterstitial(), "interstitial") ||
+        !HasCooledDown(lastRewardedVideoTime_, settings_.AppOpenAdCooldownRewardedVideo(), "rewarded video")) {
         return false;
     }
-    if (softLaunchWithoutShow_ >= settings_.appOpenAdCooldownLaunch) return true;
+    if (softLaunchWithoutShow_ >= settings_.AppOpenAdCooldownLaunch()) return true;
     Note("Not showing app open ad (only {} / {} soft launches without showing an app open ad).", softLaunchWithoutShow_,
-         settings_.appOpenAdCooldownLaunch);
+         settings_.AppOpenAdCooldownLaunch());
     return false;
 }
 

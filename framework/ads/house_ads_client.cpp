@@ -7,10 +7,14 @@ namespace {
 
 Ads::State StateAfter(IHouseAdView::Report report) {
     switch (report) {
-        case IHouseAdView::Report::Ready: return Ads::State::Ready;
-        case IHouseAdView::Report::Shown: return Ads::State::Shown;
-        case IHouseAdView::Report::Hidden: return Ads::State::Hidden;
-        case IHouseAdView::Report::Failed: break;
+        case IHouseAdView::Report::Ready:
+            return Ads::State::Ready;
+        case IHouseAdView::Report::Shown:
+            return Ads::State::Shown;
+        case IHouseAdView::Report::Hidden:
+            return Ads::State::Hidden;
+        case IHouseAdView::Report::Failed:
+            break;
     }
     return Ads::State::Failed;
 }

@@ -1,6 +1,7 @@
 #include "standins/adverts/advert_view.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/texture.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -58,7 +59,9 @@ void AdvertView::Show(const Creative& creative) {
     if (panel_) panel_->SetColor(creative.color);
 }
 
-void AdvertView::SetBackgroundColor(Color color) { background_->SetColor(color); }
+void AdvertView::SetBackgroundColor(Color color) {
+    background_->SetColor(color);
+}
 
 void AdvertView::Close() {
     const Event<> closed = std::move(Closed);

@@ -3,7 +3,6 @@
 #include "engine/async/waits.h"
 #include "engine/base/json.h"
 #include "engine/di/container.h"
-#include "engine/host/device.h"
 #include "engine/host/screen.h"
 
 namespace StandIns {
@@ -24,7 +23,7 @@ std::unique_ptr<Object> LocalBidding::Request(const Slot& slot, std::function<vo
     if (behaviour_ == AdvertBehaviour::Silence) return request;
 
     Json payload{{"slot", slot.id}, {"width", slot.width}, {"height", slot.height}};
-    const bool isBid = isInitialized_ && behaviour_ != AdvertBehaviour::NoFill && Device::IsOnline();
+    const bool isBid = isInitialized_ && CanFill(behaviour_);
     if (isBid) {
         payload["price"] = kBidPrice;
     } else {

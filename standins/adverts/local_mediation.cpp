@@ -24,9 +24,11 @@ struct FormatFacts {
 constexpr FormatFacts kFacts[] = {
     {"INTER", 0.008}, {"APPOPEN", 0.005}, {"REWARDED", 0.015}, {"BANNER", 0.0004}, {"MREC", 0.001}};
 
-bool CanFill(AdvertBehaviour behaviour) { return behaviour != AdvertBehaviour::NoFill && Device::IsOnline(); }
-
 }  // namespace
+
+bool CanFill(AdvertBehaviour behaviour) {
+    return behaviour != AdvertBehaviour::NoFill && Device::NetworkReachability() != Reachability::Offline;
+}
 
 void LocalMediation::Initialize() {
     // What was loaded for an earlier start belongs to listeners that have gone.
@@ -37,7 +39,8 @@ void LocalMediation::Initialize() {
 }
 
 std::string LocalMediation::Report() const {
-    std::string report = fmt::format("SDK key set: {}\nConsent: {}\nDo not sell: {}\n", hasKey_, hasConsent_, doNotSell_);
+    std::string report =
+        fmt::format("SDK key set: {}\nConsent: {}\nDo not sell: {}\n", hasKey_, hasConsent_, doNotSell_);
     for (const Format format : kFormats) {
         const Slot& slot = SlotOf(format);
         if (slot.unit.empty()) continue;
@@ -99,7 +102,9 @@ Task<> LocalMediation::Present(Format format, std::string placement) {
 
     const AdvertCatalog& catalog = AdvertCatalog::Get();
     const bool isRewarded = format == Format::Rewarded;
-    const Template& frame = isRewarded ? catalog.rewarded : format == Format::AppOpen ? catalog.appOpen : catalog.interstitial;
+    const Template& frame = isRewarded                  ? catalog.rewarded
+                            : format == Format::AppOpen ? catalog.appOpen
+                                                        : catalog.interstitial;
     AdvertView& view = AdvertView::Open(frame, NextCreative());
     const AdInfo info = InfoOf(format, placement);
     view.Clicked.Subscribe(this, [&on, info] { on.Clicked.Fire(info); });
@@ -171,9 +176,13 @@ void LocalMediation::UpdateBanner() {
     banner_->GetNode().SetActive(isBannerWanted_);
 }
 
-float LocalMediation::AdaptiveBannerHeight() const { return Screen::Size().x * kBannerAspect / ScreenDensity(); }
+float LocalMediation::AdaptiveBannerHeight() const {
+    return Screen::Size().x * kBannerAspect / ScreenDensity();
+}
 
-float LocalMediation::ScreenDensity() const { return Screen::Dpi() / kPointsPerInch; }
+float LocalMediation::ScreenDensity() const {
+    return Screen::Dpi() / kPointsPerInch;
+}
 
 IMediationSdk::AdInfo LocalMediation::InfoOf(Format format, const std::string& placement) const {
     const FormatFacts& facts = kFacts[static_cast<int>(format)];

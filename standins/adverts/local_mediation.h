@@ -19,6 +19,9 @@ enum class AdvertBehaviour {
     EarlyClose,      ///< The advert is closed as soon as it is displayed.
 };
 
+/// Nothing loads while the device is offline.
+bool CanFill(AdvertBehaviour behaviour);
+
 /// A mediation that loads after a short delay and draws its adverts with the engine. It has one unit per format.
 class LocalMediation : public Object, public IMediationSdk {
 public:

@@ -66,7 +66,9 @@ void FullScreenAd::Destroy() {
     UnregisterEvents();
 }
 
-void FullScreenAd::RegisterEvents() { LogLine("RegisterEvents"); }
+void FullScreenAd::RegisterEvents() {
+    LogLine("RegisterEvents");
+}
 
 void FullScreenAd::UnregisterEvents() {
     LogLine("UnregisterEvents");

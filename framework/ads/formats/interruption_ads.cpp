@@ -31,7 +31,9 @@ YelnInterstitialAd::YelnInterstitialAd(YelnAnalytics& analytics, std::string_vie
     LogLine("Creating an interstitial for ad unit " + AdUnit());
 }
 
-void YelnInterstitialAd::OnShowCallback(const std::string& placement) { analytics_.OnInterstitialShown(placement); }
+void YelnInterstitialAd::OnShowCallback(const std::string& placement) {
+    analytics_.OnInterstitialShown(placement);
+}
 
 void YelnInterstitialAd::LogLine(std::string_view message) const {
     YelnLog::Log("InterstitialAd", "InterstitialAd - " + Describe(message));
@@ -46,10 +48,12 @@ void AppOpenAd::OnShowCallback(const std::string& placement) {
     analytics_.OnAppOpenShown({.MediationType = std::string(Mediation()), .Placement = placement});
 }
 
-void AppOpenAd::LogLine(std::string_view message) const { YelnLog::Log(kAppOpenTag, Describe(message)); }
+void AppOpenAd::LogLine(std::string_view message) const {
+    YelnLog::Log(kAppOpenTag, Describe(message));
+}
 
 void AppOpenAd::LogAutoFetchDisabled(std::string_view message) const {
-    YelnLog::LogWarning(kAppOpenTag, Describe(message));
+    YelnLog::LogW(kAppOpenTag, Describe(message));
 }
 
 }  // namespace YelnGames::Framework

@@ -63,7 +63,9 @@ void RewardedVideoAd::OnAdReceivedRewardCallback() {
     hasReceivedReward_ = true;
 }
 
-void RewardedVideoAd::OnShowCallback() { analytics_.OnRewardedShown(Placement(), {}); }
+void RewardedVideoAd::OnShowCallback() {
+    analytics_.OnRewardedShown(Placement(), {});
+}
 
 void RewardedVideoAd::LogLine(std::string_view message) const {
     YelnLog::Log("RewardedVideoAd",

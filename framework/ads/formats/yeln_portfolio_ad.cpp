@@ -12,7 +12,9 @@ YelnPortfolioAd::YelnPortfolioAd(YelnAnalytics& analytics, std::vector<std::stri
     LogLine("Creating portfolio for ad units: " + DumpJson(adUnits_));
 }
 
-void YelnPortfolioAd::SetAds(Harbex::Ads& client) { harbexAds_ = &client; }
+void YelnPortfolioAd::SetAds(Harbex::Ads& client) {
+    harbexAds_ = &client;
+}
 
 bool YelnPortfolioAd::IsValidPlacement(const std::string& placement) const {
     return std::ranges::count(adUnits_, placement) > 0;

@@ -20,10 +20,11 @@ constexpr char kErrorKey[] = "local_bidding_error";
 }  // namespace
 
 void HeaderBiddingHandler::Init() {
-    sdk_.Initialize(settings_.headerBiddingAppId.Get(), {.usesGeoLocation = true,
-                                                         .richMediaPolicy = IHeaderBiddingSdk::RichMediaPolicy::Custom,
-                                                         .richMediaVersions = {"1.0", "2.0", "3.0"},
-                                                         .adNetwork = std::string(kMediationName)});
+    sdk_.Initialize(settings_.HeaderBiddingAppId().Text(),
+                    {.usesGeoLocation = true,
+                     .richMediaPolicy = IHeaderBiddingSdk::RichMediaPolicy::Custom,
+                     .richMediaVersions = {"1.0", "2.0", "3.0"},
+                     .adNetwork = std::string(kMediationName)});
     Log::Info("{} is initialised.", kHeaderBiddingName);
     Log::Info("{} initialisation status: {}", kHeaderBiddingName, sdk_.IsInitialized());
     Log::Info("{} test mode: {}", kHeaderBiddingName, sdk_.IsTestMode());
@@ -37,22 +38,30 @@ void HeaderBiddingHandler::RequestAds() {
 }
 
 void HeaderBiddingHandler::RequestBanner() {
-    const std::string slot = settings_.headerBiddingAdUnits.BANNER();
+    const std::string slot = Slots().BannerAdUnit.Text();
     if (slot.empty()) return;
     bannerAdRequest_.reset();
     bannerAdRequest_ =
-        Request({Kind::Banner, kSlotWidth, kBannerHeight, slot}, Format::Banner, settings_.mediationAdUnits.BANNER());
+        Request({Kind::Banner, kSlotWidth, kBannerHeight, slot}, Format::Banner, Units().BannerAdUnit.Text());
     Log::Info("Requested the Banner bid from {}.", kHeaderBiddingName);
 }
 
 void HeaderBiddingHandler::RequestVideoInterstitial() {
-    RequestVideo(interstitialVideoAdRequest_, settings_.headerBiddingAdUnits.INTER(), Format::Interstitial,
-                 settings_.mediationAdUnits.INTER());
+    RequestVideo(interstitialVideoAdRequest_, Slots().InterstitialAdUnit.Text(), Format::Interstitial,
+                 Units().InterstitialAdUnit.Text());
 }
 
 void HeaderBiddingHandler::RequestRewardedVideo() {
-    RequestVideo(rewardedVideoAdRequest_, settings_.headerBiddingAdUnits.REWARDED(), Format::Rewarded,
-                 settings_.mediationAdUnits.REWARDED());
+    RequestVideo(rewardedVideoAdRequest_, Slots().RewardedVideoAdUnit.Text(), Format::Rewarded,
+                 Units().RewardedVideoAdUnit.Text());
+}
+
+AdUnitDetails HeaderBiddingHandler::Slots() const {
+    return settings_.HeaderBiddingAdUnits().value_or(AdUnitDetails{});
+}
+
+AdUnitDetails HeaderBiddingHandler::Units() const {
+    return settings_.MediationAdUnits().value_or(AdUnitDetails{});
 }
 
 void HeaderBiddingHandler::RequestVideo(std::unique_ptr<Object>& request, const std::string& slot, Format format,

@@ -6,6 +6,7 @@
 namespace YelnGames::Framework {
 
 class YelnFrameworkSettings;
+struct AdUnitDetails;
 
 inline constexpr std::string_view kHeaderBiddingName = "LocalBidding";
 
@@ -24,6 +25,8 @@ public:
     void RequestRewardedVideo();
 
 private:
+    AdUnitDetails Slots() const;
+    AdUnitDetails Units() const;
     void RequestVideo(std::unique_ptr<Object>& request, const std::string& slot, IMediationSdk::Format format,
                       const std::string& unit);
     std::unique_ptr<Object> Request(const IHeaderBiddingSdk::Slot& slot, IMediationSdk::Format format,

@@ -106,7 +106,9 @@ void MediationInterstitial::ReportDisplayed() {
     analytics_.OnInterstitialShown(ImpressionOf(*this));
 }
 
-void MediationInterstitial::ReportClicked() { analytics_.OnInterstitialClicked(ImpressionOf(*this)); }
+void MediationInterstitial::ReportClicked() {
+    analytics_.OnInterstitialClicked(ImpressionOf(*this));
+}
 
 MediationAppOpenAd::MediationAppOpenAd(IMediationSdk& sdk, YelnAnalytics& analytics, std::string adUnit, bool autoFetch,
                                        ExpBackoff& backoff)
@@ -117,7 +119,9 @@ void MediationAppOpenAd::ReportDisplayed() {
     OnAppOpenAdShown.Fire(true);
 }
 
-void MediationAppOpenAd::ReportClicked() { analytics_.OnAppOpenClicked(ImpressionOf(*this)); }
+void MediationAppOpenAd::ReportClicked() {
+    analytics_.OnAppOpenClicked(ImpressionOf(*this));
+}
 
 MediationRewarded::MediationRewarded(IMediationSdk& sdk, YelnAnalytics& analytics, std::string mediation,
                                      std::string adUnit, bool autoFetch, ExpBackoff& backoff)
@@ -130,7 +134,9 @@ void MediationRewarded::Fetch() {
     sdk_.Load(Format::Rewarded, AdUnit());
 }
 
-bool MediationRewarded::IsLoaded(const std::string&) const { return sdk_.IsReady(Format::Rewarded, AdUnit()); }
+bool MediationRewarded::IsLoaded(const std::string&) const {
+    return sdk_.IsReady(Format::Rewarded, AdUnit());
+}
 
 void MediationRewarded::Show(const std::string& placement, const EventParameters& extras) {
     // A request made during a show shares that show's completion.
@@ -172,7 +178,9 @@ MediationBanner::MediationBanner(IMediationSdk& sdk, YelnAnalytics& analytics, s
     RegisterEvents();
 }
 
-void MediationBanner::InitializeAd() { sdk_.CreateBanner(AdUnit()); }
+void MediationBanner::InitializeAd() {
+    sdk_.CreateBanner(AdUnit());
+}
 
 void MediationBanner::Show() {
     if (IsShowing()) return;

@@ -1,5 +1,7 @@
 #include "framework/ads/mediation/mediation_handler.h"
 
+#include <fmt/format.h>
+
 #include "engine/async/waits.h"
 #include "engine/base/json.h"
 #include "framework/ads/mediation/header_bidding_handler.h"
@@ -13,7 +15,9 @@ namespace {
 constexpr Seconds kBannerDelay = 250ms;
 constexpr Seconds kRewardedDelay = 1s;
 
-std::string OrNull(std::string text) { return text.empty() ? "null" : std::move(text); }
+std::string OrNull(std::string text) {
+    return text.empty() ? "null" : std::move(text);
+}
 
 std::string ToJson(const IMediationSdk::AdInfo& info) {
     return DumpJson({{"AdUnitIdentifier", info.AdUnitIdentifier},
@@ -25,16 +29,17 @@ std::string ToJson(const IMediationSdk::AdInfo& info) {
 
 }  // namespace
 
-MediationHandler::MediationHandler(IMediationSdk& sdk, IAppEventsSdk& appEvents, HeaderBiddingHandler& headerBidding, const Parts& parts)
+MediationHandler::MediationHandler(IMediationSdk& sdk, IAppEventsSdk& appEvents, HeaderBiddingHandler& headerBidding,
+                                   const Parts& parts)
     : AdService(parts), sdk_(sdk), appEvents_(appEvents), headerBiddingHandler_(headerBidding) {}
 
 Task<> MediationHandler::Init(Node* handlerTransform) {
     co_await AdService::Init(handlerTransform);
     initCompletionSource_ = {};
-    ReportingCrashes(std::string(kHeaderBiddingName) + " init exception: ", [this] { headerBiddingHandler_.Init(); });
+    ReportingCrashes(fmt::format("{} init exception: ", kHeaderBiddingName), [this] { headerBiddingHandler_.Init(); });
 
     sdk_.Initialized.Subscribe(this, &MediationHandler::OnSdkInitialized);
-    sdk_.SetSdkKey(parts_.settings.mediationSdkKey);
+    sdk_.SetSdkKey(parts_.settings.MediationSdkKey());
     sdk_.SetDoNotSell(true);
     sdk_.Initialize();
     co_await initCompletionSource_.GetTask();
@@ -55,7 +60,7 @@ void MediationHandler::OnInitialized() {
         sdk_.On(format).RevenuePaid.Subscribe(this, &MediationHandler::OnImpressionRevenue);
     }
     GameReadyToStart();
-    ReportingCrashes(std::string(kHeaderBiddingName) + " request exception: ",
+    ReportingCrashes(fmt::format("{} request exception: ", kHeaderBiddingName),
                      [this] { headerBiddingHandler_.RequestAds(); });
     initCompletionSource_.SetResult();
 }
@@ -66,30 +71,32 @@ void MediationHandler::ForwardFormatEvents() {
     };
     if (YelnInterstitialAd* ad = parts_.interstitial) {
         forward(ad->OnInterstitialShown, OnInterstitialShown);
-        if (!parts_.adUnits.INTER().empty()) forward(ad->OnAvailabilityChanged, OnInterstitialAvailabilityChanged);
+        if (!parts_.adUnits.InterstitialAdUnit.Text().empty())
+            forward(ad->OnAvailabilityChanged, OnInterstitialAvailabilityChanged);
     }
     if (AppOpenAd* ad = parts_.appOpen) {
         forward(ad->OnAppOpenAdShown, OnAppOpenShown);
-        if (!parts_.adUnits.APPOPEN().empty()) forward(ad->OnAvailabilityChanged, OnAppOpenAvailabilityChanged);
+        if (!parts_.adUnits.AppOpenAdUnit.Text().empty())
+            forward(ad->OnAvailabilityChanged, OnAppOpenAvailabilityChanged);
     }
     if (RewardedVideoAd* ad = parts_.rewarded) {
         forward(ad->OnRewardedShown, OnRewardedShown);
         forward(ad->OnAvailabilityChanged, OnRewardedAvailabilityChanged);
     }
-    if (parts_.banner && !parts_.adUnits.BANNER().empty()) {
+    if (parts_.banner && !parts_.adUnits.BannerAdUnit.Text().empty()) {
         parts_.banner->OnAdShown.Subscribe(this, &MediationHandler::OnBannerLoad);
         parts_.banner->OnAdFailed.Subscribe(this, &MediationHandler::OnBannerFail);
     }
 }
 
 Task<> MediationHandler::GameReadyToStart() {
-    if (parts_.interstitial && !parts_.adUnits.INTER().empty()) parts_.interstitial->AutoFetch();
-    if (parts_.appOpen && !parts_.adUnits.APPOPEN().empty()) parts_.appOpen->AutoFetch();
-    if (parts_.banner && !parts_.adUnits.BANNER().empty()) {
+    if (parts_.interstitial && !parts_.adUnits.InterstitialAdUnit.Text().empty()) parts_.interstitial->AutoFetch();
+    if (parts_.appOpen && !parts_.adUnits.AppOpenAdUnit.Text().empty()) parts_.appOpen->AutoFetch();
+    if (parts_.banner && !parts_.adUnits.BannerAdUnit.Text().empty()) {
         co_await Delay(kBannerDelay);
         InitializeBanner();
     }
-    if (parts_.rewarded && !parts_.adUnits.REWARDED().empty()) {
+    if (parts_.rewarded && !parts_.adUnits.RewardedVideoAdUnit.Text().empty()) {
         co_await Delay(kRewardedDelay);
         parts_.rewarded->AutoFetch();
     }
@@ -107,11 +114,11 @@ void MediationHandler::OnImpressionRevenue(const IMediationSdk::AdInfo& info) {
 void MediationHandler::TryTrackTRoasEvent(const IMediationSdk::AdInfo& info) {
     ReportingCrashes("TRoas event exception: ", [&] {
         appEvents_.LogEvent("ad_impression", {{"ad_platform", kMediationName},
-                                             {"ad_source", OrNull(ToLower(Trim(info.NetworkName)))},
-                                             {"ad_unit_name", OrNull(info.AdUnitIdentifier)},
-                                             {"ad_format", OrNull(ToLower(Trim(info.AdFormat)))},
-                                             {"value", info.Revenue},
-                                             {"currency", "USD"}});
+                                              {"ad_source", OrNull(ToLower(Trim(info.NetworkName)))},
+                                              {"ad_unit_name", OrNull(info.AdUnitIdentifier)},
+                                              {"ad_format", OrNull(ToLower(Trim(info.AdFormat)))},
+                                              {"value", info.Revenue},
+                                              {"currency", "USD"}});
     });
 }
 

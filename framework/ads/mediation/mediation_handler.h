@@ -10,7 +10,8 @@ class HeaderBiddingHandler;
 /// The advert service over the mediation SDK.
 class MediationHandler final : public AdService {
 public:
-    MediationHandler(IMediationSdk& sdk, IAppEventsSdk& appEvents, HeaderBiddingHandler& headerBidding, const Parts& parts);
+    MediationHandler(IMediationSdk& sdk, IAppEventsSdk& appEvents, HeaderBiddingHandler& headerBidding,
+                     const Parts& parts);
 
     /// Ends when the SDK has started.
     Task<> Init(Node* handlerTransform) override;
