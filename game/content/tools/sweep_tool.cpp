@@ -1,0 +1,68 @@
+#include "game/content/tools/sweep_tool.h"
+
+#include "engine/ui/canvas.h"
+#include "game/core/audio/sound_component.h"
+#include "game/core/input/input_manager.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr Seconds kSpeedChangeTime = 0.5s;
+
+}  // namespace
+
+SweepTool::Band SweepTool::Bands::Of(float distance) const {
+    if (distance > slowAbove && distance < slowBelow) return Band::Slow;
+    return distance < cutBelow ? Band::Cut : Band::Free;
+}
+
+void SweepTool::Describe(Fields<SweepTool>& f) {
+    f.Base<ToolHandlerBase>();
+    f.Optional("soundComponent", &SweepTool::soundComponent_);
+}
+
+void SweepTool::OnUpdate() {
+    if (wasTouching_ && !canMove_) OnTouchUp();
+    wasTouching_ = canMove_ && InputManager::ScreenTouchingRegardless() && !InputManager::ScreenTouchUpRegardless();
+    ToolHandlerBase::OnUpdate();
+}
+
+void SweepTool::OnDisable() {
+    ToolHandlerBase::OnDisable();
+    eightSlideHandTutorial_.Dismiss();
+}
+
+SweepTool::Target SweepTool::FindTarget(const Node& from, const Bands& bands) const {
+    DiseaseHandler* disease = diseaseService_->GetClosestDisease(diseaseData_, from.Position());
+    if (!disease || !CanLock()) return {};
+    return {disease, bands.Of(glm::distance(disease->GetNode().Position(), from.Position()))};
+}
+
+bool SweepTool::HasAilmentsLeft() const {
+    return !diseaseService_->GetDiseases(diseaseData_).empty();
+}
+
+void SweepTool::EaseSpeed(float share) {
+    LerpSpeedValue(speedValue_ * share, kSpeedChangeTime);
+}
+
+void SweepTool::CreateTutorialHandler(float drop) {
+    eightSlideHandTutorial_.ShowEight(*tutorialService_, {0, -drop * Canvas::ScreenArea().Size().y});
+}
+
+void SweepTool::PlaySound() const {
+    if (soundComponent_) soundComponent_->Play();
+}
+
+void SweepTool::StopSound() const {
+    if (soundComponent_) soundComponent_->Stop();
+}
+
+void SweepTool::RemoveSound() {
+    const auto sound = std::exchange(soundComponent_, nullptr);
+    if (!sound) return;
+    sound->StopImmediate();
+    sound->Destroy();
+}
+
+}  // namespace Sanavel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/levels/hints/hand_hint.h"
+#include "game/levels/tools/tool_handler_base.h"
+
+namespace Sanavel {
+
+class SoundComponent;
+
+/// A tool that is swept over the organ and works on whatever it passes, without holding on to it. It has an optional
+/// "soundComponent" and a figure-eight hint.
+class SweepTool : public ToolHandlerBase {
+public:
+    enum class Band { Cut, Slow, Free };
+
+    /// Distances from an ailment. One that lies exactly on an edge is in neither band.
+    struct Bands {
+        float cutBelow = 0;
+        float slowBelow = 0;
+        float slowAbove = cutBelow;
+
+        Band Of(float distance) const;
+    };
+
+    static void Describe(Fields<SweepTool>& f);
+
+protected:
+    struct Target {
+        DiseaseHandler* disease = nullptr;
+        Band band = Band::Free;
+
+        explicit operator bool() const { return disease; }
+    };
+
+    /// Hands on the end of a touch that a pause would swallow, so that nothing keeps running under the menu.
+    void OnUpdate() override;
+    /// Dismisses the hint.
+    void OnDisable() override;
+
+    /// The nearest ailment of the tool's kind. None when all are cured, and while `CanLock` does not hold.
+    Target FindTarget(const Node& from, const Bands& bands) const;
+    bool HasAilmentsLeft() const;
+    /// Eases the speed to this share of the normal one.
+    void EaseSpeed(float share = 1);
+    /// `drop` is how far below the centre it is shown, as a share of the screen's height.
+    void CreateTutorialHandler(float drop = 0.1f);
+
+    void PlaySound() const;
+    void StopSound() const;
+    /// For good: playing and stopping it do nothing afterwards.
+    void RemoveSound();
+
+    HandHint eightSlideHandTutorial_;
+    Handle<SoundComponent> soundComponent_;
+
+private:
+    bool wasTouching_ = false;
+};
+
+}  // namespace Sanavel
