@@ -18,27 +18,16 @@ protected:
     void OnUpdate() override;
 
 private:
-    /// A part whose size follows the progress.
-    struct Part {
-        Handle<Node> node;
-        Vec3 fullScale;
-    };
-
     bool IsToolRubbing();
     void SetRubbing(bool isRubbing);
-    void ShowProgress(float progress) const;
 
     Handle<ToolService> toolService_;
     Handle<DiseaseHandler> disease_;
     Seconds duration_ = 2s;
-    float radius_ = 0.4f;  ///< From the tool's pivot, across the ailment's forward axis.
-    std::vector<Handle<Node>> growing_;
-    std::vector<Handle<Node>> shrinking_;
+    float radius_ = 0.4f;  ///< From the tool's pivot, across the pivot's forward axis.
     Handle<ParticleSystem> particles_;
     Handle<SoundComponent> sound_;
 
-    std::vector<Part> growingParts_;
-    std::vector<Part> shrinkingParts_;
     std::optional<Vec3> lastToolPosition_;
     float lastMoveTime_ = -kInfinity;
     bool isRubbing_ = false;

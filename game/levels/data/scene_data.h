@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "game/core/scenes/scene_reference.h"
+#include "game/core/scenes/scene_order_pair.h"
 #include "game/levels/data/data_base.h"
 
 namespace Sanavel {

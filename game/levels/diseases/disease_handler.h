@@ -2,6 +2,7 @@
 
 #include "engine/async/task.h"
 #include "engine/scene/authored_event.h"
+#include "engine/tween/tween.h"
 #include "game/levels/data/handler_base.h"
 #include "game/levels/data/material_change_setting.h"
 #include "game/levels/diseases/disease_data.h"
@@ -97,6 +98,7 @@ private:
     // Highlights.
     bool scaleAnimationDisabled_ = false;
     float scaleValue_ = kDefaultScaleValue;
+    Tween pulse_;
     Handle<MeshRenderer> glowRenderer_;
     float glowAmount_ = 1;
     std::vector<Handle<Node>> scaleTargets_;

@@ -64,7 +64,6 @@ public:
 private:
     void MovePointer(float y, float speed, Ease ease);
 
-    float completeTime_ = 2;
     HoldTimer timer_{.completeTime = 2};
 };
 

@@ -12,7 +12,7 @@ class SlideHandTutorial;
 class TutorialService;
 
 /// A tool's hold on the one hint that it shows. Showing another dismisses the last. Positions are canvas units from
-/// the screen's centre, which `TutorialService::ScreenToCanvas` gives. Without a template for it there is no hint.
+/// the screen's centre, which `Canvas::FromScreen` gives. Without a template for it there is no hint.
 class HandHint {
 public:
     /// A hand that slides from `from` to `to`, fades, and starts again.
@@ -23,6 +23,8 @@ public:
     bool IsShown() const { return static_cast<bool>(tutorial_); }
 
 private:
+    void Show(BaseHandTutorial& tutorial, Vec2 position);
+
     Handle<BaseHandTutorial> tutorial_;
 };
 

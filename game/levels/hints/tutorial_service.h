@@ -22,8 +22,6 @@ public:
 
     /// The canvas that the game scene binds without an identifier.
     Canvas& GetCanvas() const;
-    /// From screen pixels to canvas units, measured from the screen's centre.
-    Vec2 ScreenToCanvas(Vec2 screenPoint) const;
 
     /// Not shown yet, and on top of the canvas. None, and logged, when no template is a `T`.
     template <class T>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/source.h"
 #include "game/prelude.h"
 
 namespace Sanavel {

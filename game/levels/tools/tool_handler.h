@@ -66,6 +66,8 @@ protected:
     Organ& OrganAs() const {
         return dynamic_cast<Organ&>(*organHandler_);
     }
+    /// Where a point of the world is seen, in the units of hints.
+    Vec2 WorldToCanvas(Vec3 point) const;
     /// `node`, or the tool's own when that is not set.
     Node& OrOwn(const Handle<Node>& node) const { return node ? *node : GetNode(); }
 

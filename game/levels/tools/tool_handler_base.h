@@ -75,7 +75,7 @@ private:
     Handle<Node> distanceCalculationPoint_;
     Handle<Node> movementBase_;
     Handle<Node> scaleTransform_;
-    float movementMultiplier_ = 0;  ///< Screen pixels to a unit.
+    float unitsPerHalfScreen_ = 0;  ///< Not in pixels, since the window can be resized.
     bool isTimerWorking_ = false;
     std::stop_source timerCancellation_;
 };

@@ -1,0 +1,53 @@
+#include "app/playtest/gesture.h"
+#include "game/content/tools/skin/blackhead_tool.h"
+#include "game/content/tools/skin/pimple_tool.h"
+#include "game/content/tools/skin/worm_tool.h"
+
+namespace App {
+namespace {
+
+constexpr Seconds kMomentToLook = 0.5s;
+constexpr float kCarefulSpeed = 150;
+
+void Approach(Treatment& treatment, const ToolHandlerBase& tool) {
+    while (!tool.LockedDisease()) {
+        const Vec3 ailment = treatment.NearestAilment()->GetNode().Position();
+        treatment.SteerToward(tool.MovementBase(), ailment);
+    }
+}
+
+}  // namespace
+
+GESTURE(PimpleTool) {
+    Approach(treatment, tool);
+    hand.Wait(kMomentToLook);
+    while (tool.LockedDisease()) hand.Move(tool.SqueezeDirection() * kCarefulSpeed);
+    hand.Lift();
+    hand.Wait(kMomentToLook);
+}
+
+GESTURE(BlackheadTool) {
+    hand.Press(Treatment::ScreenPoint(treatment.NearestAilment()->GetNode().Position()));
+    hand.Drag({0, 200}, kCarefulSpeed);
+    hand.Lift();
+    hand.Wait(kMomentToLook);
+}
+
+GESTURE(WormTool) {
+    Approach(treatment, tool);
+    while (!tool.IsCarrying()) hand.Move({0, kCarefulSpeed});
+    hand.Rub({70, 0});
+    hand.Lift();
+    hand.Wait(kMomentToLook);
+}
+
+GESTURE(BlisterTool) {
+    const auto blister = treatment.NearestAilment();
+    treatment.SteerTo(tool.MovementBase(), blister->GetNode().Position(), 60);
+    while (!Treatment::IsCured(blister)) {
+        hand.Rub({30, 20});
+        if (blister) treatment.SteerToward(tool.MovementBase(), blister->GetNode().Position());
+    }
+}
+
+}  // namespace App

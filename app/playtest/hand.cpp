@@ -1,0 +1,73 @@
+#include "app/playtest/hand.h"
+
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+
+namespace App {
+namespace {
+
+constexpr int kFingerId = 0;
+constexpr Seconds kTapTime = 0.08s;
+
+}  // namespace
+
+Vec2 Hand::Center() {
+    return Screen::Size() / 2.f;
+}
+
+float Hand::Scale() {
+    return static_cast<float>(Screen::Width()) / Screen::kDefaultWidth;
+}
+
+void Hand::Press(Vec2 point) {
+    Lift();
+    position_ = point;
+    isDown_ = true;
+    Input::InjectDown(kFingerId, position_);
+    runFrame_();
+}
+
+void Hand::Lift() {
+    if (!std::exchange(isDown_, false)) return;
+    Input::InjectUp(kFingerId, position_);
+    runFrame_();
+}
+
+void Hand::Tap(Vec2 point) {
+    Press(point);
+    Wait(kTapTime);
+    Lift();
+}
+
+void Hand::Wait(Seconds duration) {
+    for (int frames = std::max(RoundToInt(duration / frameTime_), 1); frames > 0; --frames) runFrame_();
+}
+
+void Hand::Move(Vec2 velocity) {
+    const Vec2 step = velocity * frameTime_.count() * Scale();
+    if (!isDown_ || !Rect{{}, Screen::Size()}.Contains(position_ + step)) Press();
+    position_ += step;
+    Input::InjectMove(kFingerId, position_);
+    runFrame_();
+}
+
+void Hand::Drag(Vec2 distance, float speed) {
+    const int frames = std::max(RoundToInt(glm::length(distance) / speed / frameTime_.count()), 1);
+    for (int frame = 0; frame < frames; ++frame) Move(distance / (frames * frameTime_.count()));
+}
+
+void Hand::Circle(float radius, Seconds duration, bool clockwise) {
+    const int frames = std::max(RoundToInt(duration / frameTime_), 3);
+    const auto at = [&](int frame) {
+        const float angle = (clockwise ? 2 : -2) * kPi * frame / frames;
+        return radius * Vec2(std::sin(angle), std::cos(angle));
+    };
+    for (int frame = 0; frame < frames; ++frame) Move((at(frame + 1) - at(frame)) / frameTime_.count());
+}
+
+void Hand::Rub(Vec2 stroke, float speed) {
+    Drag(stroke, speed);
+    Drag(-stroke, speed);
+}
+
+}  // namespace App

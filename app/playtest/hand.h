@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/math.h"
+#include "engine/base/time.h"
+#include "game/prelude.h"
+
+namespace App {
+
+using namespace Engine;
+
+/// One finger on the screen. Every call runs the game for as long as it takes.
+///
+/// Points are screen pixels. Distances and speeds are in the pixels of a screen of the default size, 540 by 960, so
+/// that a gesture is the same at every size.
+class Hand {
+public:
+    /// An unhurried drag, in pixels a second.
+    static constexpr float kSpeed = 300;
+
+    /// `runFrame` runs one frame that takes `frameTime`.
+    Hand(std::function<void()> runFrame, Seconds frameTime) : runFrame_(std::move(runFrame)), frameTime_(frameTime) {}
+
+    static Vec2 Center();
+    /// Screen pixels for each pixel of the default size.
+    static float Scale();
+
+    bool IsDown() const { return isDown_; }
+    Vec2 Position() const { return position_; }
+    Seconds FrameTime() const { return frameTime_; }
+
+    /// Lifts first, if need be.
+    void Press(Vec2 point = Center());
+    void Lift();
+    void Tap(Vec2 point);
+    /// With the finger as it is; for at least one frame.
+    void Wait(Seconds duration = {});
+
+    /// For one frame. A lifted finger comes down first, and one that reaches the screen's edge lifts and comes down
+    /// again in the middle.
+    void Move(Vec2 velocity);
+    void Drag(Vec2 distance, float speed = kSpeed);
+    /// One turn, which ends where it began.
+    void Circle(float radius, Seconds duration, bool clockwise = true);
+    /// There and back again.
+    void Rub(Vec2 stroke, float speed = kSpeed);
+
+private:
+    std::function<void()> runFrame_;
+    Seconds frameTime_;
+    Vec2 position_;
+    bool isDown_ = false;
+};
+
+}  // namespace App

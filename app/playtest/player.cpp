@@ -1,0 +1,217 @@
+#include "app/playtest/player.h"
+
+#include "app/application.h"
+#include "app/playtest/way_through.h"
+#include "engine/base/json.h"
+#include "engine/base/random.h"
+#include "engine/host/screen.h"
+#include "engine/scene/scene.h"
+#include "game/levels/data/mini_game_data.h"
+#include "game/levels/game_service.h"
+#include "game/levels/order/level_service.h"
+#include "game/levels/tools/tool_service.h"
+
+namespace App {
+namespace {
+
+constexpr Seconds kTimeLimit = 3min;
+constexpr Seconds kGlance = 0.25s;
+constexpr Seconds kFirstLookAtStep = 1.1s;
+constexpr Seconds kLookAtWin = 1.5s;
+constexpr int kFramesBetweenGlances = 15;
+
+// Neither is a std::exception, so that a script cannot catch them by mistake.
+struct GestureOver {};
+struct Failure {
+    std::string reason;
+};
+
+double Tenths(float seconds) {
+    return std::round(seconds * 10.0) / 10;
+}
+
+}  // namespace
+
+Player::Player(Application& application, Options options, std::ostream& report)
+    : application_(application),
+      options_(std::move(options)),
+      report_(report),
+      hand_([this] { RunFrame(); }, Seconds(1.f / static_cast<float>(options_.fps))),
+      listener_([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error) errors_.emplace_back(line);
+      }) {}
+
+bool Player::PlayLevel() {
+    if (!Advance()) return false;
+    const float startTime = Time::Now();
+    const bool isWon = Attempt([this] {
+        const auto isOver = [this] { return !Game() || Game()->IsGameWon(); };
+        while (!isOver()) {
+            GoOnUntil([&] { return isOver() || (CurrentTool() && !IsCovered()); });
+            if (CurrentTool()) PlayStep();
+        }
+        hand_.Wait(kLookAtWin);
+        Shoot("won");
+    });
+    if (isWon) {
+        const Json line{
+            {"level", levelNumber_}, {"name", levelName_}, {"won", true}, {"seconds", Tenths(Time::Now() - startTime)}};
+        report_ << DumpJson(line) << std::endl;
+    }
+    return isWon;
+}
+
+bool Player::Advance() {
+    stepNumber_ = 0;
+    return Attempt([this] {
+        GoOnUntil([this] { return Game() && Game()->IsGamePlaying(); });
+        const auto& levels = toolService_->GetNode().GetContainer().Resolve<LevelService>();
+        levelNumber_ = levels.CurrentLevelNumber() + 1;
+        levelName_ = levels.CurrentLevel()->Name();
+    });
+}
+
+bool Player::Monkey(Seconds duration, std::uint64_t seed) {
+    RandomGenerator random(seed);
+    const auto anywhere = [&] { return Screen::Size() * Vec2{random.Range(0.f, 1.f), random.Range(0.f, 1.f)}; };
+    const float endTime = Time::UnscaledNow() + duration.count();
+    return Attempt([&] {
+        deadline_ = kInfinity;
+        while (Time::UnscaledNow() < endTime) {
+            // Now and then it does the sensible thing, or it would never get past the terms.
+            const auto way = random.Range(0, 4) == 0 ? FindWayThrough() : std::nullopt;
+            hand_.Press(way ? *way : anywhere());
+            for (int strokes = way ? 0 : random.Range(-2, 5); strokes > 0; --strokes) {
+                const Vec2 distance = (anywhere() - hand_.Position()) / Hand::Scale();
+                hand_.Drag(distance, random.Range(1.f, 10.f) * Hand::kSpeed);
+            }
+            hand_.Lift();
+            hand_.Wait(kGlance * random.Range(0.f, 1.f));
+        }
+    });
+}
+
+bool Player::Attempt(const std::function<void()>& play) {
+    deadline_ = Time::UnscaledNow() + kTimeLimit.count();
+    std::string reason;
+    try {
+        play();
+        return true;
+    } catch (const Failure& failure) {
+        reason = failure.reason;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+
+    Json line{{"level", levelNumber_}, {"name", levelName_}, {"won", false}, {"reason", reason}};
+    if (step_) line.update({{"step", stepNumber_}, {"tool", step_->toolName}, {"progress", StepProgress()}});
+    report_ << DumpJson(line) << std::endl;
+    Shoot("failed");
+    return false;
+}
+
+void Player::GoOnUntil(const std::function<bool()>& hasArrived) {
+    hand_.Lift();
+    for (int frame = 1; !hasArrived(); ++frame) {
+        const auto way = frame % kFramesBetweenGlances == 0 ? FindWayThrough() : std::nullopt;
+        if (way) {
+            hand_.Tap(*way);
+        } else {
+            hand_.Wait();
+        }
+    }
+}
+
+void Player::PlayStep() {
+    const ToolHandler& tool = *CurrentTool();
+    Treatment treatment(hand_, tool);
+    const bool isNew = !step_;
+    if (isNew) {
+        step_ = Step{CurrentTool(), tool.Data()->Name(), treatment.Ailments().size(), Time::Now()};
+        ++stepNumber_;
+    }
+    const Gesture* gesture = FindGesture(tool);
+    if (!gesture) throw Failure{"There is no gesture for " + TypeName(typeid(tool)) + "."};
+
+    isInGesture_ = true;
+    try {
+        hand_.Wait(kFirstLookAtStep);
+        if (!std::exchange(step_->hasStartShot, true)) Shoot("start");
+        while (true) {
+            (*gesture)(treatment, tool);
+            hand_.Wait();
+        }
+    } catch (const GestureOver&) {
+    }
+}
+
+void Player::RunFrame() {
+    application_.Step(hand_.FrameTime());
+    if (!errors_.empty()) throw Failure{"An error was logged: " + std::exchange(errors_, {}).front()};
+    if (Time::UnscaledNow() > deadline_) throw Failure{"It ran out of time."};
+
+    if (options_.film > 0s && Time::UnscaledNow() >= nextFilmTime_) {
+        nextFilmTime_ = Time::UnscaledNow() + options_.film.count();
+        application_.Screenshot(options_.shots / fmt::format("film-{:06}.png", Time::Frame()));
+    }
+    if (step_) WatchStep();
+    if (isInGesture_ && (!step_ || (Time::Frame() % kFramesBetweenGlances == 0 && IsCovered()))) {
+        isInGesture_ = false;
+        throw GestureOver();
+    }
+}
+
+void Player::WatchStep() {
+    constexpr float kMiddle = 0.45f;
+    if (step_->tool == CurrentTool() && step_->tool) {
+        if (!step_->hasMiddleShot && StepProgress() >= kMiddle) {
+            step_->hasMiddleShot = true;
+            Shoot("middle");
+        }
+        return;
+    }
+
+    Shoot("end");
+    const Json line{{"level", levelNumber_},
+                    {"step", stepNumber_},
+                    {"tool", step_->toolName},
+                    {"ailments", step_->ailmentCount},
+                    {"seconds", Tenths(Time::Now() - step_->startTime)}};
+    report_ << DumpJson(line) << std::endl;
+    step_.reset();
+}
+
+float Player::StepProgress() const {
+    if (!step_->tool || step_->ailmentCount == 0) return 1;
+    // That of the ailment in hand, so that the middle picture shows the tool at work; or else the share cured.
+    const auto& diseases = step_->tool->GetNode().GetContainer().Resolve<DiseaseService>();
+    const auto left = diseases.GetDiseases(step_->tool->GetDiseaseData());
+    float progress = 1 - static_cast<float>(left.size()) / static_cast<float>(step_->ailmentCount);
+    for (const auto& ailment : left) {
+        if (ailment) progress = std::max(progress, ailment->CurrentProgress());
+    }
+    return progress;
+}
+
+const GameService* Player::Game() {
+    if (!toolService_) toolService_ = Scenes::FindFirst<ToolService>();
+    return toolService_ ? &toolService_->GetNode().GetContainer().Resolve<GameService>() : nullptr;
+}
+
+ToolHandler* Player::CurrentTool() {
+    return Game() ? dynamic_cast<ToolHandler*>(toolService_->CurrentTool()) : nullptr;
+}
+
+bool Player::IsCovered() {
+    return Game()->IsGamePaused() || IsCoveredBySystem();
+}
+
+void Player::Shoot(std::string_view moment) {
+    if (options_.shots.empty()) return;
+    const std::string level = levelName_.empty() ? "start-up" : levelName_;
+    const std::string name =
+        fmt::format("{:02}-{}-{}-{:05}-{}.png", levelNumber_, level, stepNumber_, Time::Frame(), moment);
+    application_.Screenshot(options_.shots / name);
+}
+
+}  // namespace App

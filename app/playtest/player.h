@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/playtest/gesture.h"
+#include "engine/base/log.h"
+
+namespace Sanavel {
+class GameService;
+class ToolService;
+}  // namespace Sanavel
+
+namespace App {
+
+class Application;
+
+/// Plays a started application as a person does, through touches alone, and writes a JSON line for each step and level.
+/// A logged error fails the run.
+class Player {
+public:
+    struct Options {
+        int fps = 60;
+        /// Where the pictures of each step's start, middle and end go. Empty: nothing is drawn.
+        std::filesystem::path shots;
+        /// The time between further pictures. Zero: there are none.
+        Seconds film{};
+    };
+
+    Player(Application& application, Options options, std::ostream& report);
+
+    /// From wherever the game stands, into the next level and through to its win. False when that fails.
+    bool PlayLevel();
+    /// On from a won level until the next one has begun, which proves that the way there is open.
+    bool Advance();
+    /// Taps and drags at random. False when an error was logged.
+    bool Monkey(Seconds duration, std::uint64_t seed);
+
+    /// For whoever wants to do something else on the way.
+    Hand& GetHand() { return hand_; }
+
+private:
+    /// A step that is being watched.
+    struct Step {
+        Handle<ToolHandler> tool;
+        std::string toolName;
+        std::size_t ailmentCount = 0;
+        float startTime = 0;
+        bool hasStartShot = false;
+        bool hasMiddleShot = false;
+    };
+
+    void RunFrame();
+    void WatchStep();
+    /// Taps through whatever is in the way until `hasArrived` holds.
+    void GoOnUntil(const std::function<bool()>& hasArrived);
+    void PlayStep();
+    /// Runs `play` with the time limit, and reports how it failed if it does.
+    bool Attempt(const std::function<void()>& play);
+
+    const GameService* Game();
+    ToolHandler* CurrentTool();
+    bool IsCovered();
+    float StepProgress() const;
+    void Shoot(std::string_view moment);
+
+    Application& application_;
+    Options options_;
+    std::ostream& report_;
+    Hand hand_;
+    std::vector<std::string> errors_;
+    Log::Listener listener_;
+
+    Handle<ToolService> toolService_;
+    int levelNumber_ = 0;  ///< From 1.
+    std::string levelName_;
+    int stepNumber_ = 0;  ///< From 1.
+    std::optional<Step> step_;
+    bool isInGesture_ = false;
+    float deadline_ = kInfinity;
+    float nextFilmTime_ = 0;
+};
+
+}  // namespace App

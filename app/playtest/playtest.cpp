@@ -1,0 +1,87 @@
+#include "app/playtest/playtest.h"
+
+#include "app/application.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scene.h"
+#include "game/core/save/save_service.h"
+#include "game/levels/data/mini_game_data.h"
+#include "game/levels/order/level_order.h"
+#include "game/levels/order/level_service.h"
+#include "game/levels/tools/tool_service.h"
+
+namespace App {
+namespace {
+
+const std::string kLevelFolder = "data/levels/";
+const std::string kPool = kLevelFolder + "pool";
+const std::string kTools = "data/tools/all";
+const std::string kSettings = "YelnFrameworkSettings";
+/// Fixed, since some tools reseed from the clock.
+constexpr std::chrono::sys_days kStartDate = std::chrono::year(2026) / 1 / 5;
+
+void Redefine(const std::string& path, const Json& changes) {
+    Json document = *Assets::Document(path);
+    document.update(changes);
+    Assets::Define(path, DumpJson(document));
+}
+
+/// Makes this level the only one in the order.
+void PrepareLevelSet(const std::string& name) {
+    const std::string path = Assets::HasDocument(name) ? name : kLevelFolder + name;
+    const Json level{{"id", Assets::Load<MiniGameData>(path).Guid()}};
+    const Json levelSet{{"id", "playtest"}, {"miniGames", Json::array({level})}};
+    Redefine(kPool, {{"miniGames", Json::array({path})}});
+    Redefine(kSettings, {{"activeGameSetup", DumpJson(levelSet)}});
+}
+
+void PrepareSave(const PlaytestOptions& options) {
+    SaveService save;
+    if (const auto number = ParseNumber<int>(options.level)) {
+        if (*number < 1) throw std::invalid_argument("Levels are counted from 1.");
+        save.Set(LevelService::kLevelNumberKey, *number - 1);
+    } else if (!options.level.empty()) {
+        PrepareLevelSet(options.level);
+    }
+    if (!options.golden) return;
+    for (const ToolData* tool : Assets::Load<ToolDataHolder>(kTools).Tools()) {
+        save.Set(tool->GoldenUnlockSaveName(), true);
+    }
+}
+
+/// Of a game that is in a level.
+const LevelService& Levels() {
+    return Scenes::FindFirst<ToolService>()->GetNode().GetContainer().Resolve<LevelService>();
+}
+
+bool PlayAll(Player& player) {
+    if (!player.Advance()) return false;
+    const int count = LevelOrder(Levels().Titles(), {}).Count();
+    for (int level = 0; level < count; ++level) {
+        if (!player.PlayLevel()) return false;
+    }
+    return player.Advance();
+}
+
+}  // namespace
+
+bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
+    const TemporaryFolder dataDir;
+    Options start;
+    start.dataDir = dataDir.Path();
+    start.size = options.size;
+    start.headless = true;
+    start.steppedClock = kStartDate;
+    start.seed = options.seed;
+
+    Application application(start);
+    PrepareSave(options);
+    Player player(application, options.player, report);
+    application.Start();
+
+    if (options.monkey > 0s) return player.Monkey(options.monkey, options.seed);
+    return options.level.empty() ? PlayAll(player) : player.PlayLevel();
+}
+
+}  // namespace App

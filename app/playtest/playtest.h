@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/options.h"
+#include "app/playtest/player.h"
+
+namespace App {
+
+struct PlaytestOptions {
+    /// A number, counted from 1, or the name of a level's asset, which need not be in the order. Empty: every level
+    /// of the order, one after the other, as a new player meets them.
+    std::string level;
+    /// Random touches for this long, in place of playing well.
+    Seconds monkey{};
+    /// The player has every tool in gold.
+    bool golden = false;
+    std::uint64_t seed = 1;
+    std::optional<glm::ivec2> size;
+    Player::Options player;
+};
+
+/// Starts the real game on a fresh save and a stepped clock, and plays it. True when every level was won.
+bool RunPlaytest(const PlaytestOptions& options, std::ostream& report);
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#include "app/playtest/way_through.h"
+
+#include "engine/base/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace App {
+namespace {
+
+using namespace Engine;
+
+/// Names and labels of buttons, in lower case and without blanks or a last "button". The earlier is preferred.
+constexpr std::string_view kWaysThrough[] = {
+    "nothanks", "acceptall", "accept", "agree", "ok", "notnow", "later", "close", "continue", "patient", "start",
+};
+
+std::string Plain(std::string_view caption) {
+    std::string plain = ToLower(caption);
+    std::erase_if(plain, [](char c) { return c < 'a' || c > 'z'; });
+    return ReplaceAll(plain, "button", "");
+}
+
+bool IsCalled(const Button& button, std::string_view word) {
+    const Node& node = button.GetNode();
+    const Text* label = node.GetComponentInChildren<Text>();
+    return Plain(node.Name()) == word || (label && Plain(label->GetText()) == word);
+}
+
+}  // namespace
+
+std::optional<Vec2> FindWayThrough() {
+    const auto buttons = Scenes::FindAll<Button>();
+    for (const std::string_view word : kWaysThrough) {
+        for (const Button* button : buttons) {
+            if (!IsCalled(*button, word)) continue;
+            if (const auto point = button->TapPoint()) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsCoveredBySystem() {
+    return std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* button) {
+        const Canvas* canvas = button->GetNode().GetComponentInParent<Canvas>();
+        const bool isSystems = canvas && canvas->Root().GetSortingLayer() == SortingLayer::System;
+        return isSystems && IsCalled(*button, "close") && button->TapPoint();
+    });
+}
+
+}  // namespace App

@@ -1,0 +1,19 @@
+#include "game/content/organs/bunion_organ_handler.h"
+
+#include "engine/animation/animator.h"
+
+namespace Sanavel {
+
+REGISTER_TYPE(BunionOrganHandler);
+
+void BunionOrganHandler::Describe(Fields<BunionOrganHandler>& f) {
+    f.Base<OrganHandler>();
+    f.Optional("m_targetPosition", &BunionOrganHandler::targetPosition_);
+    f.Required("m_animatorController", &BunionOrganHandler::animatorController_);
+}
+
+void BunionOrganHandler::SetAnimationDuration(float duration) {
+    animatorController_->SetFloat("corrector", duration);
+}
+
+}  // namespace Sanavel

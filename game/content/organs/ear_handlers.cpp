@@ -1,0 +1,64 @@
+#include "game/content/organs/ear_handlers.h"
+
+#include "engine/base/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr float kFullWeight = 100;
+constexpr int kFewestHairs = 40;
+constexpr int kMostHairs = 59;
+constexpr float kCanalHalfLength = 1.5f;
+constexpr float kWallReach = 10;
+constexpr float kSmallestHair = 0.5f;
+
+}  // namespace
+
+REGISTER_TYPE(EarOutsideHandler);
+REGISTER_TYPE(EarHandler);
+
+void EarOutsideHandler::Describe(Fields<EarOutsideHandler>& f) {
+    f.Base<PerKindOrganHandler>();
+    f.Required("bodyRenderer", &EarOutsideHandler::bodyRenderer_);
+}
+
+Node* EarOutsideHandler::GetOptionalTransform(const DiseaseData* diseaseData) const {
+    return Help().GetOptionalTransform(diseaseData, GetToolSpawnPoint(diseaseData));
+}
+
+void EarOutsideHandler::SetBodyBlendShapeKeys(int key, float v) {
+    bodyRenderer_->SetBlendShapeWeight(key, Clamp01(v) * kFullWeight);
+}
+
+void EarOutsideHandler::SetBodyBlendShapeKeysAsync(int key, float target, Seconds time) {
+    if (time <= 0s) return;
+    MeshRenderer* body = &*bodyRenderer_;
+    Tween::Value(body, body->BlendShapeWeight(key), Clamp01(target) * kFullWeight, time, [body, key](float weight) {
+        body->SetBlendShapeWeight(key, weight);
+    }).Ease(Ease::Linear);
+}
+
+void EarHandler::Describe(Fields<EarHandler>& f) {
+    f.Required("organHighLayerMask", &EarHandler::organHighLayerMask_);
+    f.Required("staticHairTemplate", &EarHandler::staticHairTemplate_);
+    f.Required("staticHairParent", &EarHandler::staticHairParent_);
+}
+
+void EarHandler::OnStart() {
+    const Vec2 axis = staticHairParent_->Position();
+    for (int tries = Random::Range(kFewestHairs, kMostHairs + 1); tries > 0; --tries) {
+        const Vec3 origin(axis, Random::Range(-kCanalHalfLength, kCanalHalfLength));
+        const Vec3 direction{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0};
+        const auto hit = Physics::Raycast({origin, Normalized(direction)}, kWallReach, organHighLayerMask_);
+        if (!hit) continue;
+
+        Node& hair = Instantiate(staticHairTemplate_, staticHairParent_.Get());
+        hair.SetPosition(hit->point);
+        hair.LookAt(hit->point - hit->normal);
+        hair.SetLocalScale(Vec3(Random::Range(kSmallestHair, 1.f)));
+    }
+}
+
+}  // namespace Sanavel

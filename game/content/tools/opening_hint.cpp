@@ -1,0 +1,56 @@
+#include "game/content/tools/opening_hint.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/core/camera/camera_service.h"
+#include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/hints/tutorial_service.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr Seconds kSlideTime = 0.9s;
+
+}  // namespace
+
+REGISTER_TYPE(OpeningHint);
+
+void OpeningHint::Describe(Fields<OpeningHint>& f) {
+    f.Inject(&OpeningHint::tutorialService_);
+    f.Inject(&OpeningHint::diseaseService_);
+    f.Inject(&OpeningHint::cameraService_);
+    f.Optional("gesture", &OpeningHint::gesture_);
+    f.Optional("slide", &OpeningHint::slide_);
+    f.Optional("until", &OpeningHint::until_);
+}
+
+void OpeningHint::OnStart() {
+    const auto& tool = GetNode().Require<ToolHandler>();
+    const Vec3 start = tool.PivotTransform().Position();
+    const DiseaseHandler* nearest = diseaseService_->GetClosestDisease(tool.GetDiseaseData(), start);
+    if (!nearest) return;
+    const auto diseases = diseaseService_->GetDiseases(tool.GetDiseaseData());
+    diseases_.assign(diseases.begin(), diseases.end());
+
+    const Camera& camera = *cameraService_->GetMainCamera();
+    const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->GetNode().Position()));
+    if (gesture_ == Gesture::Eight) {
+        hint_.ShowEight(*tutorialService_, ailment);
+        return;
+    }
+    const Vec2 from = gesture_ == Gesture::Approach ? Canvas::FromScreen(camera.WorldToScreenPoint(start)) : ailment;
+    if (auto* slide = hint_.ShowSlide(*tutorialService_, from, ailment + slide_)) slide->SetDuration(kSlideTime);
+}
+
+void OpeningHint::OnUpdate() {
+    if (hint_.IsShown() && IsUnderstood()) hint_.Dismiss();
+}
+
+bool OpeningHint::IsUnderstood() const {
+    return std::ranges::any_of(diseases_, [this](const Handle<DiseaseHandler>& disease) {
+        return !disease || disease->IsCompleted() || (until_ != Until::Cure && disease->CurrentProgress() > 0) ||
+               (until_ == Until::Lock && disease->IsLocked());
+    });
+}
+
+}  // namespace Sanavel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/levels/hints/hand_hint.h"
+#include "game/levels/tools/tool_handler.h"
+
+namespace Sanavel {
+
+/// Shows, as the tool on its node appears, the gesture with which its step begins: for the tools that have no such
+/// hint of their own.
+class OpeningHint : public Component {
+public:
+    enum class Gesture {
+        Approach,  ///< From the tool to the nearest ailment, and then on by "slide".
+        Slide,     ///< From the nearest ailment by "slide".
+        Eight,     ///< Over the nearest ailment.
+    };
+    /// What shows that the player has understood.
+    enum class Until { Lock, Progress, Cure };
+
+    static void Describe(Fields<OpeningHint>& f);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override { hint_.Dismiss(); }
+
+private:
+    bool IsUnderstood() const;
+
+    TutorialService* tutorialService_ = nullptr;
+    DiseaseService* diseaseService_ = nullptr;
+    CameraService* cameraService_ = nullptr;
+    Gesture gesture_ = Gesture::Approach;
+    Vec2 slide_{};  ///< Canvas units.
+    Until until_ = Until::Progress;
+    std::vector<Handle<DiseaseHandler>> diseases_;
+    HandHint hint_;
+};
+
+}  // namespace Sanavel

@@ -1,0 +1,60 @@
+#include "game/content/tools/skin/blackhead_tool.h"
+
+#include "engine/input/input.h"
+#include "game/content/diseases/skin/skin_hole.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr float kMostPixelsPerUpdate = 5;
+constexpr Seconds kSlowDownTime = 0.2s;
+
+}  // namespace
+
+REGISTER_TYPE(BlackheadTool);
+REGISTER_TYPE(BlisterTool);
+
+void BlackheadTool::Describe(Fields<BlackheadTool>& f) {
+    f.Base<LockAndPullTool>();
+    f.Optional("_sensivityValue", &BlackheadTool::sensivityValue_);
+}
+
+void BlackheadTool::OnEnable() {
+    LockAndPullTool::OnEnable();
+    Input::FingerUpdate().Subscribe(this, &BlackheadTool::OnFingerUpdate);
+}
+
+void BlackheadTool::OnDisable() {
+    LockAndPullTool::OnDisable();
+    Input::FingerUpdate().Unsubscribe(this);
+}
+
+void BlackheadTool::OnFingerUpdate(const Touch& finger) {
+    if (lockedDisease_ && canMove_) dragDelta_ += Clamp(finger.delta.y, 0, kMostPixelsPerUpdate) / sensivityValue_;
+}
+
+void BlackheadTool::OnDrag() {
+    const Node& tip = DistanceCalculationPoint();
+    if (lockedDisease_) {
+        Pull();
+    } else if (DiseaseHandler* blackhead = FindLockable(tip, tip, distanceRange_)) {
+        LockOnto(*blackhead);
+        GetNode().SetPosition(blackhead->GetNode().Position());
+    }
+}
+
+void BlackheadTool::Pull() {
+    const float progress = Clamp01(dragDelta_);
+    isRaycastAutoPositionActive_ = false;
+    GetNode().SetPosition(Lerp(GetNode().Position(), lockedDisease_->GetNode().Position(), progress));
+    LerpSpeedValue(0, kSlowDownTime);
+    OnInteracted();
+    lockedDisease_->SetProgress(progress);
+    if (progress < SkinHole::kClosingProgress) return;
+
+    dragDelta_ = 0;
+    isRaycastAutoPositionActive_ = true;
+    ReleaseLock();
+}
+
+}  // namespace Sanavel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/content/tools/lock_and_pull_tool.h"
+
+namespace Engine {
+struct Touch;
+}
+
+namespace Sanavel {
+
+/// An extractor that goes from blackhead to blackhead by itself, and draws each out as the finger drags upward. Its
+/// "DistanceRange" must therefore span the patch.
+class BlackheadTool : public LockAndPullTool {
+public:
+    static void Describe(Fields<BlackheadTool>& f);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDrag() override;
+
+private:
+    void OnFingerUpdate(const Touch& finger);
+    void Pull();
+
+    float dragDelta_ = 0;         ///< The pull so far, from 0 to 1.
+    float sensivityValue_ = 300;  ///< Pixels for a whole pull.
+};
+
+/// Only follows the finger; a `RubToCure` on the blister does the rest.
+class BlisterTool : public ToolHandlerBase {};
+
+}  // namespace Sanavel

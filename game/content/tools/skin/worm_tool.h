@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/content/tools/lock_and_pull_tool.h"
+
+namespace Sanavel {
+
+class Worm;
+
+/// Tweezers that grip a worm, draw it out as the finger moves away, and drop it when the finger lifts.
+class WormTool : public LockAndPullTool {
+public:
+    static void Describe(Fields<WormTool>& f);
+
+    bool IsCarrying() const { return static_cast<bool>(worm_); }
+
+protected:
+    void OnCreate() override;
+    void OnDrag() override;
+    void OnTouchUp() override;
+
+private:
+    void Pull();
+    void PopWorm();
+
+    Handle<Node> tweezers_;
+    Vec3 tweezersBaseLocalPos_;
+    Handle<Worm> worm_;
+    float progress_ = 0;  ///< Of the present pull; it only rises.
+};
+
+}  // namespace Sanavel

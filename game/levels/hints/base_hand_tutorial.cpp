@@ -1,0 +1,125 @@
+#include "game/levels/hints/base_hand_tutorial.h"
+
+#include "engine/assets/fields.h"
+#include "engine/async/waits.h"
+#include "engine/base/strings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/extensions/sequence_extensions.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr float kShadowAlpha = 0.25f;
+constexpr float kPressedScale = 0.8f;
+const Vec3 kShadowLifted{-10, -10, 0};
+const Vec3 kShadowPressed{-5, -5, 0};
+constexpr float kBubbleMargin = 1.35f;
+constexpr float kBubblePunch = 0.1f;
+constexpr Seconds kBubblePunchTime = 0.1s;
+
+}  // namespace
+
+void BaseHandTutorial::Describe(Fields<BaseHandTutorial>& f) {
+    f.Base<BasePanel>();
+    f.Optional("handImage", &BaseHandTutorial::handImage_);
+    f.Optional("shadowImage", &BaseHandTutorial::shadowImage_);
+    f.Optional("handContainer", &BaseHandTutorial::handContainer_);
+    f.Optional("textArea", &BaseHandTutorial::textArea_);
+    f.Optional("textLabel", &BaseHandTutorial::textLabel_);
+}
+
+void BaseHandTutorial::Initialize() {
+    BasePanel::Initialize();
+    SetDefaults();
+}
+
+Vec2 BaseHandTutorial::AppearPosition() {
+    if (!appearInOrder_ || appearPositions_.empty()) return SequenceExtensions::GetRandom(appearPositions_);
+    currentPositionIndex_ = (currentPositionIndex_ + 1) % appearPositions_.size();
+    return appearPositions_[currentPositionIndex_];
+}
+
+void BaseHandTutorial::PreAppear() {
+    BasePanel::PreAppear();
+    handContainer_->SetLocalScale(Vec3(scale_));
+    handImage_->GetNode().SetEulerAngles({0, 0, rotation_});
+    shadowImage_->GetNode().SetRotation(handImage_->GetNode().Rotation());
+    UiRect()->SetAnchoredPosition(AppearPosition());
+
+    Tween::KillAll(UiGroup());
+    Tween::Fade(UiGroup(), 1, kFadeTime).Owner(this).OnComplete([this] { PlayHandAnimation(true); });
+    SetText(text_, false);
+}
+
+void BaseHandTutorial::PreDisappear() {
+    Tween::KillAll(handContainer_);
+    Tween::KillAll(UiGroup());
+    Tween::Fade(UiGroup(), 0, kFadeTime).Owner(this).OnComplete([this] { GetNode().Destroy(); });
+}
+
+bool BaseHandTutorial::HasText() const {
+    return !Trim(text_).empty();
+}
+
+void BaseHandTutorial::SetText(std::string targetText, bool withAnimation) {
+    text_ = targetText;
+    if (!textArea_) return;
+    textArea_->GetNode().SetActive(HasText());
+    if (HasText()) CRUpdateText(std::move(targetText), withAnimation);
+}
+
+Task<> BaseHandTutorial::CRUpdateText(std::string targetText, bool withAnimation) {
+    textLabel_->SetText(std::move(targetText));
+    textArea_->GetRect().SetAnchoredPosition(textOffset_);
+    co_await NextFrame();  // The label takes its size at the end of this frame.
+
+    Node& bubble = textArea_->GetNode();
+    textArea_->GetRect().SetSize(textLabel_->GetRect().Size() * kBubbleMargin);
+    RectTransform::Rebuild(GetNode());
+    if (withAnimation) Tween::PunchScale(&bubble, bubble.LocalScale() * kBubblePunch, kBubblePunchTime);
+}
+
+Sequence BaseHandTutorial::BeginLoop() {
+    Tween::KillAll(handContainer_);
+    handContainer_->SetLocalPosition({});
+    handContainer_->SetLocalScale(Vec3(scale_));
+    shadowImage_->GetNode().SetLocalPosition(kShadowLifted);
+    return Sequence(handContainer_);
+}
+
+void BaseHandTutorial::Repeat(Sequence loop) {
+    loop.Owner(this).OnComplete([this] { PlayHandAnimation(false); });
+}
+
+void BaseHandTutorial::MoveTo(Sequence loop, Vec2 position) const {
+    loop.Append(Tween::Property(UiRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                                position, delayBetweenLoops_));
+}
+
+void BaseHandTutorial::ShowHand(Sequence loop) const {
+    if (repeatType_ == RepeatType::Restart) return FadeHand(loop, 1);
+    handImage_->SetAlpha(1);
+    shadowImage_->SetAlpha(kShadowAlpha);
+}
+
+void BaseHandTutorial::FadeHand(Sequence loop, float alpha) const {
+    loop.Append(Tween::Fade(handImage_, alpha, kFadeTime))
+        .Join(Tween::Fade(shadowImage_, alpha * kShadowAlpha, kFadeTime));
+}
+
+float BaseHandTutorial::PressedScale(bool isDown) const {
+    return isDown ? scale_ * kPressedScale : scale_;
+}
+
+void BaseHandTutorial::Press(Sequence loop, bool isDown, Seconds duration, Ease ease) const {
+    loop.Append(Tween::Scale(handContainer_, PressedScale(isDown), duration).Ease(ease));
+    PressShadow(loop, isDown);
+}
+
+void BaseHandTutorial::PressShadow(Sequence loop, bool isDown) const {
+    loop.Join(Tween::LocalMove(&shadowImage_->GetNode(), isDown ? kShadowPressed : kShadowLifted, kPressTime));
+}
+
+}  // namespace Sanavel

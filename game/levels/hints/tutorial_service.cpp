@@ -1,0 +1,57 @@
+#include "game/levels/hints/tutorial_service.h"
+
+#include "engine/assets/fields.h"
+#include "engine/base/log.h"
+#include "engine/ui/canvas.h"
+#include "game/levels/hints/hand_hint.h"
+#include "game/levels/hints/hand_tutorials.h"
+
+namespace Sanavel {
+
+void TutorialService::Settings::Describe(Fields<Settings>& f) {
+    f.Optional("HandTutorialTemplates", &Settings::handTutorialTemplates);
+}
+
+Canvas& TutorialService::GetCanvas() const {
+    return container_.Resolve<Canvas>();
+}
+
+Node* TutorialService::CreateNode(Canvas* canvas, const Template& hint) {
+    if (!hint) {
+        Log::Error(
+            "Hand tutorial template can not be found on handTutorialTemplates List. Please add template to list on "
+            "TutorialService!");
+        return nullptr;
+    }
+    return &Instantiate(hint, {.parent = &(canvas ? *canvas : GetCanvas()).GetNode(), .container = &container_});
+}
+
+SlideHandTutorial* HandHint::ShowSlide(TutorialService& tutorials, Vec2 from, Vec2 to, float rotation) {
+    Dismiss();
+    auto* slide = tutorials.Create<SlideHandTutorial>();
+    if (!slide) return nullptr;
+    slide->SetTo(to);
+    slide->SetRotation(rotation);
+    slide->SetRepeatType(RepeatType::Restart);
+    Show(*slide, from);
+    return slide;
+}
+
+EightSlideHandTutorial* HandHint::ShowEight(TutorialService& tutorials, Vec2 position) {
+    Dismiss();
+    auto* eight = tutorials.Create<EightSlideHandTutorial>();
+    if (eight) Show(*eight, position);
+    return eight;
+}
+
+void HandHint::Show(BaseHandTutorial& tutorial, Vec2 position) {
+    tutorial_ = &tutorial;
+    tutorial.SetAppearPosition(position);
+    tutorial.Appear();
+}
+
+void HandHint::Dismiss() {
+    if (const auto tutorial = std::exchange(tutorial_, nullptr)) tutorial->Disappear();
+}
+
+}  // namespace Sanavel

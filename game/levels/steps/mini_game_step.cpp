@@ -1,0 +1,90 @@
+#include "game/levels/steps/mini_game_step.h"
+
+#include "engine/base/log.h"
+#include "game/core/signals.h"
+#include "game/hooks/analytics_service.h"
+#include "game/levels/order/level_service.h"
+#include "game/levels/steps/step_complete_particle_handler.h"
+#include "game/levels/tools/tool_service.h"
+
+namespace Sanavel {
+
+void MiniGameStep::Describe(Fields<MiniGameStep>& f) {
+    f.Required("disease", &MiniGameStep::disease_);
+    f.Optional("spawnIndices", &MiniGameStep::spawnIndices_);
+}
+
+void MiniGameStep::Init(const Context& context, int index) {
+    context_ = context;
+    index_ = index;
+    progress_ = {};
+    OnProgressChanged.Clear();
+
+    // Both signals belong to the level's scene, so the subscriptions end with it. Cures count from now on, since an
+    // earlier step's tool may cure this step's ailments.
+    context_.signalBus->Subscribe<DiseaseCreated>(this, [this](const DiseaseCreated& signal) {
+        if (signal.Disease->Data() == disease_) ++progress_.created;
+    });
+    context_.signalBus->Subscribe<DiseaseDestroyed>(this, [this](const DiseaseDestroyed& signal) {
+        if (signal.Disease->Data() != disease_) return;
+        ++progress_.cured;
+        OnProgressChanged.Fire(progress_);
+    });
+
+    for (const int spawnIndex : spawnIndices_) Guarded([&] { Spawn(spawnIndex); });
+}
+
+void MiniGameStep::Spawn(int spawnIndex) {
+    const Template ailment = disease_ ? disease_->GetTemplate() : Template();
+    if (!ailment) return Log::Error("The ailment of step {} has no template.", index_ + 1);
+    if (spawnIndex != DiseaseHandler::kNotPlaced &&
+        !context_.container->Resolve<OrganHandler>().GetSpawnPoint(spawnIndex)) {
+        return Log::Error("The organ has no spawn point {} for {}.", spawnIndex, disease_->Name());
+    }
+
+    Node& root = Instantiate(ailment, Placement{.container = context_.container});
+    for (DiseaseHandler* handler : root.GetComponentsInChildren<DiseaseHandler>()) handler->Init(spawnIndex, root);
+}
+
+void MiniGameStep::StartStep() {
+    context_.toolService->GetTool(disease_);
+    OnProgressChanged.Fire(progress_);
+    context_.signalBus->Fire(MiniGameStepStarted{this});
+    TrackStepStart();
+}
+
+void MiniGameStep::CompleteStep() {
+    TrackStepCompleted();
+    const IToolHandler* tool = context_.toolService->CurrentTool();
+    context_.signalBus->Fire(OnStepCompletedSignal{tool ? tool->Data() : nullptr, this});
+    if (tool) context_.particleHandler->ShowParticlesAt(tool->PivotTransform().Position());
+    context_.signalBus->Unsubscribe<DiseaseDestroyed>(this);
+    context_.toolService->ReleaseTool();
+}
+
+void MiniGameStep::TrackStepStart() {
+    startTime_ = Time::UtcNow();
+    context_.analyticsService->Track(LevelType::Start, GetRoomName(), GetPatientName(),
+                                     InfoTool{index_, GetToolName()});
+}
+
+void MiniGameStep::TrackStepCompleted() const {
+    const std::chrono::duration<double> elapsed = Time::UtcNow() - startTime_;
+    context_.analyticsService->Track(LevelType::End, GetRoomName(), GetPatientName(), InfoTool{index_, GetToolName()},
+                                     RoundToInt(elapsed.count()));
+}
+
+std::string MiniGameStep::GetRoomName() const {
+    return context_.levelService->RoomMenuName();
+}
+
+std::string MiniGameStep::GetPatientName() const {
+    return fmt::format("{}_patient", context_.levelService->CurrentProgress().roomProgress.first + 1);
+}
+
+std::string MiniGameStep::GetToolName() const {
+    const IToolHandler* tool = context_.toolService->CurrentTool();
+    return tool && tool->Data() ? tool->Data()->ToolName() : std::string();
+}
+
+}  // namespace Sanavel
