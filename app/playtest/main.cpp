@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine("Plays the real game by touch, and fails unless every level is won.", "sanavel-playtest");
     auto* level = commandLine.add_option("--level", levels, "Levels by number, from 1, or by the name of their asset");
-    commandLine.add_flag("--all", "Every level of the order in one sitting (the default)")->excludes(level);
+    commandLine.add_flag("--all")
+        ->description("Every level of the order in one sitting (the default)")
+        ->excludes(level);
     commandLine.add_option("--seed", options.seed, "For the game's random draws");
     commandLine.add_option("--fps", options.player.fps, "Frames a second")->check(CLI::Range(5, 240));
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size, as WxH");
