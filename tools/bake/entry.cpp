@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/json.h"
-
 namespace Studio {
 namespace {
 
@@ -18,25 +15,27 @@ Vec3 ToLinear(const Engine::Color& color) {
 }
 
 Entry::Entry(const Json& value, std::string file, std::string field)
-    : value_(&value), file_(std::move(file)), field_(std::move(field)) {}
+    : origin_(std::make_shared<const Engine::Source::Origin>(Engine::Source::Origin{std::move(file)})),
+      source_(value, *origin_, std::move(field)) {}
+
+Entry Entry::Child(Engine::Source source) const {
+    Entry child = *this;
+    child.source_ = std::move(source);
+    return child;
+}
 
 std::optional<Entry> Entry::Find(std::string_view key) const {
-    if (!value_->is_object()) Fail("must be an object");
-    const auto found = value_->find(std::string(key));
-    if (found == value_->end()) return std::nullopt;
-    return Entry(*found, file_, field_.empty() ? std::string(key) : fmt::format("{}.{}", field_, key));
+    const auto found = source_.Find(key);
+    return found ? std::optional(Child(*found)) : std::nullopt;
 }
 
 Entry Entry::operator[](std::string_view key) const {
-    auto found = Find(key);
-    if (!found) Fail(fmt::format("needs \"{}\"", key));
-    return *std::move(found);
+    return Child(source_.Get(key));
 }
 
 std::vector<Entry> Entry::Items() const {
-    if (!IsList()) Fail("must be a list");
     std::vector<Entry> items;
-    for (const auto& item : *value_) items.emplace_back(item, file_, fmt::format("{}[{}]", field_, items.size()));
+    for (const auto& item : source_.Items()) items.push_back(Child(item));
     return items;
 }
 
@@ -46,29 +45,15 @@ std::vector<Entry> Entry::Items(std::string_view key) const {
 }
 
 void Entry::Allow(std::initializer_list<Keys> lists) const {
-    if (!value_->is_object()) Fail("must be an object");
-    for (const auto& item : value_->items()) {
-        const auto listed = [&](Keys keys) { return std::ranges::find(keys, item.key()) != keys.end(); };
-        if (std::ranges::none_of(lists, listed)) (*this)[item.key()].Fail("is not known here");
+    for (const auto& member : source_.Members()) {
+        const auto listed = [&](Keys keys) { return std::ranges::find(keys, member.first) != keys.end(); };
+        if (std::ranges::none_of(lists, listed)) member.second.Fail("is not known here");
     }
 }
 
-bool Entry::IsList() const {
-    return value_->is_array();
-}
-
-bool Entry::IsText() const {
-    return value_->is_string();
-}
-
-bool Entry::IsFlag() const {
-    return value_->is_boolean();
-}
-
 float Entry::Number() const {
-    if (!value_->is_number()) Fail("must be a number");
-    if (!(std::abs(value_->get<double>()) <= kLargestNumber)) Fail("is too large");
-    return value_->get<float>();
+    if (std::abs(source_.Number()) > kLargestNumber) Fail("is too large");
+    return static_cast<float>(source_.Number());
 }
 
 float Entry::Positive() const {
@@ -82,18 +67,8 @@ int Entry::Count(int most) const {
     return count;
 }
 
-bool Entry::Flag() const {
-    if (!IsFlag()) Fail("must be true or false");
-    return value_->get<bool>();
-}
-
-std::string Entry::Text() const {
-    if (!IsText()) Fail("must be a text");
-    return value_->get<std::string>();
-}
-
 Vec4 Entry::Numbers(int count) const {
-    if (!IsList() || std::ssize(*value_) != count) Fail(fmt::format("must be a list of {} numbers", count));
+    if (!IsList() || std::ssize(Items()) != count) Fail(fmt::format("must be a list of {} numbers", count));
     Vec4 numbers(0.0f);
     int index = 0;
     for (const auto& item : Items()) numbers[index++] = item.Number();
@@ -140,10 +115,6 @@ bool Entry::Flag(std::string_view key, bool fallback) const {
 Vec3 Entry::Vector(std::string_view key, Vec3 fallback) const {
     const auto found = Find(key);
     return found ? found->Vector() : fallback;
-}
-
-void Entry::Fail(const std::string& problem) const {
-    throw Engine::ContentError(file_, field_, problem);
 }
 
 }  // namespace Studio

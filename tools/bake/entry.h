@@ -1,13 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/base/json_fwd.h"
+#include "engine/assets/source.h"
 #include "engine/base/math.h"
 
 namespace Studio {
@@ -18,7 +19,7 @@ using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
 
-/// A value in a recipe that knows where it came from. Every read of the wrong type throws a `ContentError` that names
+/// A value in a recipe, read in the baker's own terms. Every read of the wrong type throws a `ContentError` that names
 /// the file and the field. It refers to the JSON, which must outlive it.
 class Entry {
 public:
@@ -36,16 +37,16 @@ public:
     /// Fails on a key that is in none of the lists, so that a typing slip is not passed over.
     void Allow(std::initializer_list<Keys> lists) const;
 
-    bool IsList() const;
-    bool IsText() const;
-    bool IsFlag() const;
+    bool IsList() const { return source_.IsArray(); }
+    bool IsText() const { return source_.IsString(); }
+    bool IsFlag() const { return source_.IsBool(); }
 
     float Number() const;
     float Positive() const;
     /// A whole number from 1 to `most`.
     int Count(int most) const;
-    bool Flag() const;
-    std::string Text() const;
+    bool Flag() const { return source_.Bool(); }
+    std::string Text() const { return source_.String(); }
     /// A list of exactly `count` numbers, padded with zeros.
     Vec4 Numbers(int count) const;
     /// Three numbers, or one that stands for all three.
@@ -62,12 +63,13 @@ public:
     bool Flag(std::string_view key, bool fallback) const;
     Vec3 Vector(std::string_view key, Vec3 fallback) const;
 
-    [[noreturn]] void Fail(const std::string& problem) const;
+    [[noreturn]] void Fail(const std::string& problem) const { source_.Fail(problem); }
 
 private:
-    const Json* value_;
-    std::string file_;
-    std::string field_;
+    Entry Child(Engine::Source source) const;
+
+    std::shared_ptr<const Engine::Source::Origin> origin_;
+    Engine::Source source_;
 };
 
 Vec3 ToLinear(const Engine::Color& color);
