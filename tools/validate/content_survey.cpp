@@ -38,7 +38,7 @@ std::size_t ContentSurvey::Authored::Count(const std::string& name) const {
 
 std::set<std::string> ContentSurvey::FindProblems() {
     ContentSurvey survey;
-    for (const std::string& path : Assets::List(".")) {
+    for (const std::string& path : Assets::List("")) {
         if (IsRecipe(path)) continue;
         const Log::Listener listener([&](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) survey.problems_.insert(fmt::format("{}.json: {}", path, line));

@@ -1,20 +1,28 @@
 #include "tools/validate/content_survey.h"
 
+#include "engine/base/files.h"
 #include "tests/support/fixtures.h"
 
 namespace Studio {
 namespace {
 
-using Engine::Assets;
-using ::testing::AllOf;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
+using ::testing::IsSupersetOf;
 
-using ContentSurveyTest = Testing::RuntimeTest;
+class ContentSurveyTest : public Testing::RuntimeTest {
+protected:
+    ContentSurveyTest() { Engine::Assets::AddFolder(folder_.Path()); }
+
+    void Write(const char* file, std::string_view text) const {
+        ASSERT_TRUE(Engine::WriteFile(folder_.Path() / file, text));
+    }
+
+private:
+    Engine::TemporaryFolder folder_;
+};
 
 auto Names(const char* file, const char* field) {
-    return AllOf(::testing::StartsWith(file), HasSubstr(field));
+    return ::testing::AllOf(::testing::StartsWith(file), ::testing::HasSubstr(field));
 }
 
 TEST_F(ContentSurveyTest, TheShippedContentIsSound) {
@@ -22,13 +30,31 @@ TEST_F(ContentSurveyTest, TheShippedContentIsSound) {
 }
 
 TEST_F(ContentSurveyTest, ReportsEveryKindOfBrokenFile) {
-    Assets::Define("scenes/Bad", R"({"nodes": [{"components": {"Camera": {"zoom": 2}}}]})");
-    Assets::Define("templates/bad", R"({"components": {"MeshRenderer": {"model": "models/none"}}})");
-    Assets::Define("data/bad", R"({"type": "Nothing"})");
-    Assets::Define("materials/bad", R"({"shader": "none"})");
+    Write("scenes/Bad.json", R"({"nodes": [{"components": {"Camera": {"zoom": 2}}}]})");
+    Write("templates/bad.json", R"({"components": {"MeshRenderer": {"model": "models/none"}}})");
+    Write("data/bad.json", R"({"type": "Nothing"})");
+    Write("materials/bad.json", R"({"shader": "none"})");
     EXPECT_THAT(ContentSurvey::FindProblems(),
-                ::testing::IsSupersetOf({Names("scenes/Bad.json", "zoom"), Names("templates/bad.json", "model"),
-                                         Names("data/bad.json", "type"), Names("materials/bad.json", "shader")}));
+                IsSupersetOf({Names("scenes/Bad.json", "zoom"), Names("templates/bad.json", "model"),
+                              Names("data/bad.json", "type"), Names("materials/bad.json", "shader")}));
+}
+
+TEST_F(ContentSurveyTest, ReportsALevelThatLoadsButCannotBeWon) {
+    Write("scenes/Knee.json", R"({"nodes": [{"name": "Knee", "children": [{"name": "0"}],
+        "components": {"OrganHandler": {"parentSpawnPoint": ".", "organSpawnPoint": "."}}}]})");
+    Write("data/knee.json", R"({"type": "OrganData", "guid": "twice", "scene": {"sceneReference": "scenes/Knee"}})");
+    Write("templates/graze.json", R"({"name": "Graze", "components": {"DiseaseHandler": {}}})");
+    Write("data/graze.json", R"({"type": "DiseaseData", "templates": ["templates/graze"]})");
+    Write("data/visit.json", R"({"type": "MiniGameData", "guid": "twice", "parentScene": "data/knee",
+        "scene": {"sceneReference": "scenes/Knee"},
+        "miniGameSteps": [{"disease": "data/graze", "spawnIndices": [0, 1]}, {"disease": "data/graze"}]})");
+    EXPECT_THAT(
+        ContentSurvey::FindProblems(),
+        IsSupersetOf({Names("data/visit.json", "guid"), Names("data/visit.json", "[0].disease: no tool"),
+                      Names("data/visit.json", "has no spawn point 1"),
+                      Names("data/visit.json", "[1].disease: an earlier step"),
+                      Names("data/visit.json", "[1].spawnIndices: is empty"), Names("data/graze.json", "\"Data\""),
+                      Names("templates/graze.json", "Graze: DiseaseHandler.droppables")}));
 }
 
 }  // namespace
