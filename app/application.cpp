@@ -8,6 +8,7 @@
 #include "engine/audio/haptic_device.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/di/container.h"
 #include "engine/host/device.h"
 #include "engine/host/screen.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/sdk/backend_address.h"
 #include "engine/storage/preferences.h"
+#include "game/core/application_service.h"
 #include "standins/backend/backend_server.h"
 
 namespace App {
@@ -77,7 +79,9 @@ Application::Application(Options options)
     InstallStandIns(runtime_.RootContainer(), options_);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    Log::SetFilter(LogLevel::Info);
+}
 
 void Application::OpenHost() {
     const glm::ivec2 size = options_.size.value_or(glm::ivec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
@@ -101,6 +105,7 @@ void Application::ConnectBackend() {
 }
 
 void Application::Start() {
+    if (!options_.dev) Sanavel::ApplicationService::OnApplicationStart();
     Scenes::LoadNow(Scenes::BuildList().front());
 }
 

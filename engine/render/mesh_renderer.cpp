@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <glm/gtc/color_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/fields.h"
@@ -66,6 +67,21 @@ void MeshRenderer::SetModel(std::shared_ptr<const MeshSet> model) {
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     SetModel(nullptr);
     if (mesh) SetParts({std::move(mesh)});
+}
+
+void MeshRenderer::SetVertexColor(Color color) {
+    const Vec4 linear = glm::convertSRGBToLinear(color.ToVec4());
+    for (Part& part : parts_) {
+        ModelPart geometry = part.rest->Geometry();
+        for (ModelVertex& vertex : geometry.vertices) vertex.color = linear;
+        part = {std::make_shared<Mesh>(std::move(geometry))};
+    }
+}
+
+Color MeshRenderer::VertexColor() const {
+    if (parts_.empty() || parts_.front().rest->Geometry().vertices.empty()) return {};
+    const Vec4 color = glm::convertLinearToSRGB(parts_.front().rest->Geometry().vertices.front().color);
+    return {color.r, color.g, color.b, color.a};
 }
 
 void MeshRenderer::SetParts(const std::vector<std::shared_ptr<const Mesh>>& meshes, Vec3 pivot) {

@@ -21,6 +21,11 @@ public:
     /// One mesh in place of any model. It may go on changing.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 
+    /// Gives this renderer meshes of its own, with every vertex in one colour.
+    void SetVertexColor(Color color);
+    /// Of the first vertex; white without one.
+    Color VertexColor() const;
+
     std::size_t PartCount() const { return parts_.size(); }
     /// The part as blend shapes and bones have it now.
     const Mesh& CurrentMesh(std::size_t part = 0) const;

@@ -199,6 +199,10 @@ std::vector<CanvasSystem::Sheet*> CanvasSystem::BackToFront() const {
     return sheets;
 }
 
+float CanvasSystem::DragThreshold() const {
+    return dragThreshold_.value_or(kDragThreshold * Canvas::ScaleFactor());
+}
+
 void CanvasSystem::OnTouch(const Touch& touch) {
     const PointerEvent event{touch.position, touch.delta};
     Gesture& gesture = gestures_[touch.id];
@@ -208,7 +212,7 @@ void CanvasSystem::OnTouch(const Touch& touch) {
         return Send(gesture.pressed, &IPointerHandler::OnPointerDown, event);
     }
 
-    const bool hasMoved = glm::distance(touch.position, touch.startPosition) > kDragThreshold * Canvas::ScaleFactor();
+    const bool hasMoved = glm::distance(touch.position, touch.startPosition) > DragThreshold();
     if (gesture.draggable && !gesture.isDragging && hasMoved) {
         gesture.isDragging = true;
         Send(std::exchange(gesture.pressed, nullptr), &IPointerHandler::OnPointerUp, event);

@@ -26,6 +26,10 @@ public:
     /// All canvases, back to front.
     void Draw(DrawList& list);
 
+    /// How many pixels a finger moves before a press becomes a drag. Until it is set, it follows the canvas's scale.
+    float DragThreshold() const;
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
     void Run(Phase phase) override;
 
 private:
@@ -45,6 +49,7 @@ private:
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
     std::map<int, Gesture> gestures_;
+    std::optional<float> dragThreshold_;
     Atlas atlas_;
 };
 

@@ -70,9 +70,9 @@ struct ColorExtensions {
 
 /// Changes one property of the colour of anything drawn with a tint: an image, a text, a sprite.
 struct GraphicExtensions {
-    static void SetAlpha(auto& target, float a) { target.SetColor(ColorExtensions::ChangeAlpha(target.Color(), a)); }
-    static void SetColorS(auto& target, float s) { target.SetColor(ColorExtensions::S(target.Color(), s)); }
-    static void SetColorV(auto& target, float v) { target.SetColor(ColorExtensions::V(target.Color(), v)); }
+    static void SetAlpha(auto& target, float a) { target.SetColor(ColorExtensions::ChangeAlpha(target.GetColor(), a)); }
+    static void SetColorS(auto& target, float s) { target.SetColor(ColorExtensions::S(target.GetColor(), s)); }
+    static void SetColorV(auto& target, float v) { target.SetColor(ColorExtensions::V(target.GetColor(), v)); }
 };
 
 using SpriteRendererExtensions = GraphicExtensions;
