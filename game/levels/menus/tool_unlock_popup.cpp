@@ -1,0 +1,99 @@
+#include "game/levels/menus/tool_unlock_popup.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/box_math.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/settings/yeln_framework_settings.h"
+#include "framework/core/yeln_framework.h"
+#include "game/core/popups/popup_service.h"
+#include "game/core/popups/popups.h"
+#include "game/hooks/advert_services.h"
+#include "game/levels/tools/preview_platform_handler.h"
+#include "game/levels/tools/tool_data.h"
+#include "game/levels/tools/tool_service.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr int kPreviewPixels = 640;
+
+std::optional<Bounds> BoundsBelow(const Node& root) {
+    std::optional<Bounds> bounds;
+    for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
+        bounds = bounds ? Union(*bounds, renderer->WorldBounds()) : renderer->WorldBounds();
+    }
+    return bounds;
+}
+
+}  // namespace
+
+REGISTER_TYPE(PreviewStage);
+REGISTER_TYPE(ToolUnlockPopup);
+
+void PreviewStage::Describe(Fields<PreviewStage>& f) {
+    f.Required("camera", &PreviewStage::camera_);
+    f.Required("objectParent", &PreviewStage::objectParent_);
+    f.Required("modelSize", &PreviewStage::modelSize_);
+}
+
+Sprite PreviewStage::Film() {
+    objectParent_->SetLocalPosition(Vec3(0));
+    objectParent_->SetLocalScale(Vec3(1));
+    if (const auto bounds = BoundsBelow(*objectParent_)) {
+        const Vec3 size = bounds->Size();
+        const float longest = std::max({size.x, size.y, size.z});
+        const float scale = longest > 0 ? modelSize_ / longest : 1;
+        objectParent_->SetLocalPosition(-objectParent_->InverseTransformPoint(bounds->Center()) * scale);
+        objectParent_->SetLocalScale(Vec3(scale));
+    }
+    if (!camera_->Target()) camera_->SetTarget(Texture::CreateTarget(kPreviewPixels, kPreviewPixels));
+    camera_->SetEnabled(true);
+    return camera_->Target();
+}
+
+void ToolUnlockPopup::Describe(Fields<ToolUnlockPopup>& f) {
+    f.Base<BasePopup>();
+    f.Required("m_continueButton", &ToolUnlockPopup::continueButton_);
+    f.Required("toolName", &ToolUnlockPopup::toolName_);
+    f.Required("preview", &ToolUnlockPopup::preview_);
+    f.Inject(&ToolUnlockPopup::previewPlatformHandler_);
+    f.Inject(&ToolUnlockPopup::previewStage_);
+    f.Inject(&ToolUnlockPopup::popupService_);
+    f.Inject(&ToolUnlockPopup::toolService_);
+    f.Inject(&ToolUnlockPopup::rewardedService_);
+    f.Action("ContinueButtonClick", &ToolUnlockPopup::ContinueButtonClick);
+    f.Action("NoThanksButtonClick", &ToolUnlockPopup::NoThanksButtonClick);
+}
+
+void ToolUnlockPopup::Init(ToolData& toolData) {
+    toolToUnlock_ = &toolData;
+    toolName_->SetText(toolData.ToolName());
+    previewPlatformHandler_->ShowObject(toolData.UnlockTemplate());
+    preview_->SetSprite(previewStage_->Film());
+}
+
+void ToolUnlockPopup::ContinueButtonClick() {
+    popupService_->Show<LoadingPopup>();
+    rewardedService_->ShowRewardedVideo("tool_unlock_" + toolName_->GetText(),
+                                        [self = Handle(this), popups = Handle(popupService_)](bool success) {
+                                            if (popups) popups->Hide<LoadingPopup>();
+                                            if (self) self->OnRewardedComplete(success);
+                                        });
+}
+
+void ToolUnlockPopup::OnRewardedComplete(bool success) {
+    if (success && YelnFramework::Settings().RewardedGold()) toolService_->SaveGolden(toolToUnlock_);
+    Disappear();
+}
+
+void ToolUnlockPopup::PostDisappear() {
+    previewPlatformHandler_->HideObject();
+    BasePopup::PostDisappear();
+}
+
+}  // namespace Sanavel
