@@ -38,7 +38,8 @@ Player::Player(Application& application, Options options, std::ostream& report)
       report_(report),
       hand_([this] { RunFrame(); }, Seconds(1.f / static_cast<float>(options_.fps))),
       listener_([this](LogLevel level, std::string_view line) {
-          if (level == LogLevel::Error) errors_.emplace_back(line);
+          const auto isPart = [&](const std::string& text) { return line.find(text) != line.npos; };
+          if (level == LogLevel::Error && std::ranges::none_of(tolerated_, isPart)) errors_.emplace_back(line);
       }) {}
 
 bool Player::PlayLevel() {

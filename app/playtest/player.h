@@ -36,6 +36,8 @@ public:
     /// Taps and drags at random. False when an error was logged.
     bool Monkey(Seconds duration, std::uint64_t seed);
 
+    /// Errors with this text in them are provoked on purpose, and fail nothing.
+    void Tolerate(std::string error) { tolerated_.push_back(std::move(error)); }
     /// For whoever wants to do something else on the way.
     Hand& GetHand() { return hand_; }
 
@@ -68,6 +70,7 @@ private:
     Options options_;
     std::ostream& report_;
     Hand hand_;
+    std::vector<std::string> tolerated_;
     std::vector<std::string> errors_;
     Log::Listener listener_;
 

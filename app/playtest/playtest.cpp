@@ -21,21 +21,6 @@ const std::string kSettings = "YelnFrameworkSettings";
 /// Fixed, since some tools reseed from the clock.
 constexpr std::chrono::sys_days kStartDate = std::chrono::year(2026) / 1 / 5;
 
-void Redefine(const std::string& path, const Json& changes) {
-    Json document = *Assets::Document(path);
-    document.update(changes);
-    Assets::Define(path, DumpJson(document));
-}
-
-/// Makes this level the only one in the order.
-void PrepareLevelSet(const std::string& name) {
-    const std::string path = Assets::HasDocument(name) ? name : kLevelFolder + name;
-    const Json level{{"id", Assets::Load<MiniGameData>(path).Guid()}};
-    const Json levelSet{{"id", "playtest"}, {"miniGames", Json::array({level})}};
-    Redefine(kPool, {{"miniGames", Json::array({path})}});
-    Redefine(kSettings, {{"activeGameSetup", DumpJson(levelSet)}});
-}
-
 void PrepareSave(const PlaytestOptions& options) {
     SaveService save;
     if (const auto number = ParseNumber<int>(options.level)) {
@@ -66,13 +51,33 @@ bool PlayAll(Player& player) {
 
 }  // namespace
 
-bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
-    const TemporaryFolder dataDir;
+void Redefine(const std::string& path, const Json& changes) {
+    Json document = *Assets::Document(path);
+    document.update(changes);
+    Assets::Define(path, DumpJson(document));
+}
+
+void PrepareLevelSet(const std::string& name) {
+    const std::string path = Assets::HasDocument(name) ? name : kLevelFolder + name;
+    const Json level{{"id", Assets::Load<MiniGameData>(path).Guid()}};
+    const Json levelSet{{"id", "playtest"}, {"miniGames", Json::array({level})}};
+    Redefine(kPool, {{"miniGames", Json::array({path})}});
+    Redefine(kSettings, {{"activeGameSetup", DumpJson(levelSet)}});
+}
+
+Options PlaytestStart(const std::filesystem::path& dataDir) {
     Options start;
-    start.dataDir = dataDir.Path();
-    start.size = options.size;
+    start.dataDir = dataDir;
     start.headless = true;
     start.steppedClock = kStartDate;
+    start.seed = PlaytestOptions().seed;
+    return start;
+}
+
+bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
+    const TemporaryFolder dataDir;
+    Options start = PlaytestStart(dataDir.Path());
+    start.size = options.size;
     start.seed = options.seed;
 
     Application application(start);

@@ -18,6 +18,15 @@ struct PlaytestOptions {
     Player::Options player;
 };
 
+/// The options of an application without a window, whose clock only the frames move.
+Options PlaytestStart(const std::filesystem::path& dataDir);
+
+// Preparing the content, before the application starts.
+/// Replaces members of a document.
+void Redefine(const std::string& path, const Json& changes);
+/// Makes this level the only one in the order.
+void PrepareLevelSet(const std::string& name);
+
 /// Starts the real game on a fresh save and a stepped clock, and plays it. True when every level was won.
 bool RunPlaytest(const PlaytestOptions& options, std::ostream& report);
 

@@ -1,5 +1,6 @@
 #include "game/content/organs/mouth_organ_handler.h"
 
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -28,6 +29,7 @@ void MouthOrganHandler::Describe(Fields<MouthOrganHandler>& f) {
     f.Optional("renderIndexPairs", &MouthOrganHandler::renderIndexPairs_);
     f.Optional("tongueBonesParent", &MouthOrganHandler::tongueBonesParent_);
     f.Optional("tongueBones", &MouthOrganHandler::tongueBones_);
+    f.Optional("tongueCollider", &MouthOrganHandler::tongueCollider_);
 }
 
 Node* MouthOrganHandler::GetOptionalTransform(const DiseaseData* disease) const {
@@ -68,6 +70,10 @@ void MouthOrganHandler::SetDropDownLightColor(Color color) {
 void MouthOrganHandler::PopulateTongueBones() {
     tongueBones_.clear();
     CollectTree(*tongueBonesParent_, tongueBones_);
+}
+
+void MouthOrganHandler::SetTongueMesh() {
+    tongueCollider_->Rebuild();
 }
 
 }  // namespace Sanavel

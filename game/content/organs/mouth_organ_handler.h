@@ -2,6 +2,10 @@
 
 #include "game/content/organs/organ_data_helper.h"
 
+namespace Engine {
+class MeshCollider;
+}
+
 namespace Sanavel {
 
 /// One material slot.
@@ -32,6 +36,8 @@ public:
 
     /// Authoring: lists every node under "tongueBonesParent".
     void PopulateTongueBones();
+    /// Authoring: gives "tongueCollider" the shape that the renderer beside it has now.
+    void SetTongueMesh();
     const std::vector<Handle<Node>>& TongueBones() const { return tongueBones_; }
 
     /// The filling's ailment tells the filling's tool where it is.
@@ -48,6 +54,7 @@ private:
     Handle<Node> step2DiseaseTransform_;
     Handle<Node> tongueBonesParent_;
     std::vector<Handle<Node>> tongueBones_;
+    Handle<MeshCollider> tongueCollider_;
 };
 
 }  // namespace Sanavel

@@ -17,13 +17,6 @@ void OrganSetting::Describe(Fields<OrganSetting>& f) {
     f.Optional("optionalTransform", &OrganSetting::optionalTransform);
 }
 
-void ReadValue(const Source& source, DiseaseOrganSettingDictionary& value) {
-    const auto kinds = Read<std::vector<DiseaseData*>>(source.Get("keys"));
-    const auto settings = Read<std::vector<OrganSetting>>(source.Get("values"));
-    if (kinds.size() != settings.size()) source.Fail("needs as many values as keys");
-    for (std::size_t i = 0; i < kinds.size(); ++i) value[kinds[i]] = settings[i];
-}
-
 void OrganDataHelper::Describe(Fields<OrganDataHelper>& f) {
     f.Optional("diseaseSettingPairs", &OrganDataHelper::diseaseSettingPairs_);
     f.Required("virtualCamera", &OrganDataHelper::virtualCamera_);

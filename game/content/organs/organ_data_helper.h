@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "engine/tween/tween.h"
+#include "game/core/utils/serialized_types.h"
 #include "game/levels/organ_handler.h"
 
 namespace Engine {
@@ -21,9 +20,8 @@ struct OrganSetting {
     Handle<Node> optionalTransform;
 };
 
-/// Authored as `{"keys": [kinds], "values": [settings]}`.
-struct DiseaseOrganSettingDictionary : std::map<const DiseaseData*, OrganSetting> {};
-void ReadValue(const Source& source, DiseaseOrganSettingDictionary& value);
+/// Authored as `{"keyData": [kinds], "valueData": [settings]}`.
+using DiseaseOrganSettingDictionary = SerializedDictionary<const DiseaseData*, OrganSetting>;
 
 /// An organ's places for each ailment kind, and the camera that travels between them.
 class OrganDataHelper {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/application.h"
+#include "app/playtest/playtest.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/scene/scene.h"
+#include "game/levels/tools/tool_service.h"
+
+namespace App {
+
+/// A test of the real game on the shipped content, which it may change before it enters a level.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { Launch(); }
+
+    /// Quits, if need be, and sets the application up again on the same save.
+    void Launch() {
+        player.reset();
+        application.reset();
+        player.emplace(application.emplace(PlaytestStart(dataDir_.Path())), Player::Options{}, report_);
+    }
+    /// Makes a level with these steps, on this organ, the only one.
+    static void DefineLevel(std::string_view steps, std::string_view organ = "data/skin/arm") {
+        const std::string level = "data/levels/face_first_spots";
+        Redefine(level, {{"parentScene", organ}, {"miniGameSteps", ParseJson(steps).value()}});
+        PrepareLevelSet(level);
+    }
+    /// Starts the game and taps on until a level is being played.
+    void EnterLevel() {
+        application->Start();
+        if (!player->Advance()) throw std::runtime_error(Report());
+    }
+
+    /// A service as the running level sees it.
+    template <class T>
+    static T& Service() {
+        return Scenes::FindFirst<ToolService>()->GetNode().GetContainer().Resolve<T>();
+    }
+    Hand& GetHand() { return player->GetHand(); }
+    std::string Report() const { return report_.str(); }
+
+private:
+    TemporaryFolder dataDir_;
+    std::ostringstream report_;
+
+protected:
+    std::optional<Application> application;
+    std::optional<Player> player;
+};
+
+}  // namespace App

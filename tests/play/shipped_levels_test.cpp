@@ -1,0 +1,60 @@
+#include "game/core/yeln_settings.h"
+#include "game/levels/order/level_service.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+testing::AssertionResult Passes(const PlaytestOptions& options) {
+    std::ostringstream report;
+    return RunPlaytest(options, report) ? testing::AssertionSuccess() : testing::AssertionFailure() << report.str();
+}
+
+TEST(ShippedLevels, AreAllWonByANewPlayer) {
+    EXPECT_TRUE(Passes({}));
+}
+
+TEST(ShippedLevels, AreAllWonInGoldOnASlowSharpScreen) {
+    PlaytestOptions options;
+    options.golden = true;
+    options.seed = 2;
+    options.size = {1080, 1920};
+    options.player.fps = 30;
+    EXPECT_TRUE(Passes(options));
+}
+
+TEST(ShippedLevels, WithstandRandomTouches) {
+    PlaytestOptions options;
+    options.monkey = 5min;
+    EXPECT_TRUE(Passes(options));
+}
+
+class Sitting : public GameTest {
+protected:
+    static double Balance() { return Service<YelnSettings>().IncomeSettings().currency->Currency(); }
+};
+
+TEST_F(Sitting, EndsWithTheLevelAndTheGemsKept) {
+    EnterLevel();
+    ASSERT_TRUE(player->PlayLevel() && player->Advance()) << Report();
+    const double gems = Balance();
+    EXPECT_GE(gems, 100);
+
+    Launch();
+    EnterLevel();
+    EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 1);
+    EXPECT_EQ(Balance(), gems);
+}
+
+TEST_F(Sitting, FailsOnAStepThatCannotBeWonAndNamesIt) {
+    Redefine("data/skin/blackhead_tool", {{"ToolTemplate", "short_sighted"}});
+    Assets::Define("short_sighted", R"({"template": "templates/skin/blackhead_tool",
+                                        "components": {"BlackheadTool": {"DistanceRange": 0.1}}})");
+    DefineLevel(R"([{"disease": "data/skin/blackhead", "spawnIndices": [0]}])");
+    EnterLevel();
+    EXPECT_FALSE(player->PlayLevel());
+    EXPECT_THAT(Report(), testing::HasSubstr(R"("tool":"blackhead_tool")"));
+}
+
+}  // namespace
+}  // namespace App

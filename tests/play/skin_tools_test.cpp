@@ -1,0 +1,134 @@
+#include "engine/ui/canvas.h"
+#include "game/content/tools/skin/pimple_tool.h"
+#include "game/content/tools/skin/worm_tool.h"
+#include "game/core/signals.h"
+#include "game/levels/game_service.h"
+#include "game/levels/gauges/indicator_service.h"
+#include "game/levels/gauges/round_indicators.h"
+#include "game/levels/hints/hand_tutorials.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+class SkinTools : public GameTest {
+protected:
+    void Enter(std::string_view kind, std::string_view spawnIndices) {
+        DefineLevel(fmt::format(R"([{{"disease": "data/skin/{}", "spawnIndices": {}}}])", kind, spawnIndices));
+        EnterLevel();
+        GetHand().Wait(0.5s);
+        for (auto* ailment : Scenes::FindAll<DiseaseHandler>()) ailments.emplace_back(ailment);
+    }
+    static const ToolHandlerBase& Tool() { return *Scenes::FindFirst<ToolHandlerBase>(); }
+
+    /// Does what the newest slide hint shows, once.
+    void FollowHint() {
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        ASSERT_FALSE(hints.empty());
+        const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
+        const Vec2 to = Canvas::ToScreen(hints.back()->To());
+        GetHand().Press(from);
+        GetHand().Drag(to - from, 200);
+        GetHand().Lift();
+        GetHand().Wait(0.4s);
+    }
+
+    std::vector<Handle<DiseaseHandler>> ailments;
+};
+
+TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
+    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 1}}) {
+        Launch();
+        ailments.clear();
+        Enter(kind, "[1]");
+        for (int slide = 0; slide < slides && !ailments[0]->IsCompleted(); ++slide) FollowHint();
+        EXPECT_TRUE(ailments[0]->IsCompleted()) << kind << " at " << ailments[0]->CurrentProgress();
+        EXPECT_THAT(Scenes::FindAll<SlideHandTutorial>(), testing::IsEmpty()) << kind;
+    }
+}
+
+TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
+    Enter("pimple", "[1]");
+    while (!Tool().LockedDisease()) GetHand().Move({0, 200});
+    GetHand().Wait(0.5s);
+    GetHand().Drag({0, 30});
+    const float squeezed = ailments[0]->CurrentProgress();
+    GetHand().Drag({0, -30});
+    EXPECT_LT(ailments[0]->CurrentProgress(), squeezed);
+
+    GetHand().Drag({0, 200}, 200 * 60);
+    GetHand().Drag({0, 2});
+    EXPECT_TRUE(ailments[0]->IsCompleted());
+}
+
+TEST_F(SkinTools, EachWormNeedsAPullOfItsOwnAndIsDroppedOnLifting) {
+    Enter("worm", "[4, 0]");
+    const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
+    while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
+    EXPECT_EQ(std::ranges::count_if(ailments, Treatment::IsCured), 1);
+    GetHand().Lift();
+    EXPECT_FALSE(tweezers.IsCarrying());
+
+    while (!tweezers.LockedDisease()) GetHand().Move({0, 100});
+    GetHand().Drag({0, 40});
+    EXPECT_THAT(tweezers.LockedDisease()->CurrentProgress(), testing::AllOf(testing::Gt(0), testing::Lt(0.5)));
+}
+
+TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenMovesOn) {
+    Enter("blackhead", "[4, 0]");
+    GetHand().Drag({0, -200});
+    const DiseaseHandler* first = Tool().LockedDisease();
+    Service<GameService>().SetCurrentGameState(GameState::Paused);
+    GetHand().Drag({0, 200});
+    Service<GameService>().SetCurrentGameState(GameState::Playing);
+    GetHand().Wait();
+    EXPECT_EQ(first->CurrentProgress(), 0);
+
+    GetHand().Drag({0, 160});
+    GetHand().Wait(0.5s);
+    EXPECT_TRUE(first->IsCompleted());
+    ASSERT_NE(Tool().LockedDisease(), first);
+    EXPECT_EQ(Tool().GetNode().Position(), Tool().LockedDisease()->GetNode().Position());
+}
+
+TEST_F(SkinTools, ABlisterNeedsRubbingAndNotJustTheToolOnIt) {
+    Enter("blister", "[4]");
+    Treatment(GetHand(), Tool()).SteerTo(Tool().MovementBase(), ailments[0]->GetNode().Position());
+    GetHand().Wait(3s);
+    EXPECT_LT(ailments[0]->CurrentProgress(), 0.5);
+    for (int stroke = 0; stroke < 10; ++stroke) GetHand().Rub({30, 0});
+    EXPECT_TRUE(ailments[0]->IsCompleted());
+}
+
+TEST_F(SkinTools, AilmentsPulseForAnIdlePlayerAndKeepTheirSize) {
+    Enter("blister", "[4]");
+    const Node& blister = ailments[0]->GetNode();
+    GetHand().Wait(2s);
+    EXPECT_EQ(blister.LocalScale(), Vec3(1));
+    GetHand().Wait(0.7s);
+    EXPECT_GT(blister.LocalScale().x, 1.05);
+
+    Service<SignalBus>().Fire(DiseaseScaleTimeCome{ailments[0]->Data()});
+    GetHand().Wait(4s);
+    EXPECT_NEAR(blister.LocalScale().x, 1, 1e-4);
+}
+
+TEST_F(SkinTools, TheHoldGaugeCountsOnlyWhileItsPointerMovesThroughTheZones) {
+    Enter("blister", "[4]");
+    auto& gauge = *Service<IndicatorService>().GetIndicator<IndicatorRoundFillHandler>();
+    gauge.ShowByWorldPosition({});
+    gauge.SetCompleteTime(1);
+    gauge.MoveUp();
+    GetHand().Wait(2s);
+    const float afterClimb = gauge.GetProgress();
+    EXPECT_THAT(afterClimb, testing::AllOf(testing::Gt(0.3), testing::Lt(0.8)));
+    GetHand().Wait(2s);
+    EXPECT_EQ(gauge.GetProgress(), afterClimb);
+
+    gauge.MoveDown();
+    GetHand().Wait(2s);
+    EXPECT_NEAR(gauge.GetProgress(), std::min(2 * afterClimb, 1.f), 0.05);
+}
+
+}  // namespace
+}  // namespace App
