@@ -1,0 +1,218 @@
+#include "engine/paint/paintable_texture.h"
+
+#include <optional>
+
+#include "engine/assets/fields.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kTileSize = 16;
+/// Filtering reads this many texels beyond the mesh's edge, so they are erased with it.
+constexpr int kBleed = 2;
+constexpr int kRedThreshold = 64;
+
+struct ActiveTextures : System {
+    std::vector<Handle<PaintableTexture>> all;
+};
+
+/// Where on a mesh each texel of a picture lies.
+class SurfaceMap {
+public:
+    SurfaceMap(int width, int height) : width_(width), height_(height), points_(std::size_t(width) * height) {}
+
+    const std::optional<Vec3>& At(int x, int y) const { return points_[std::size_t(y) * width_ + x]; }
+
+    void Add(const ModelPart& mesh) {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            Add(mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]], mesh.vertices[mesh.indices[i + 2]]);
+        }
+    }
+
+    /// Gives the texels next to the mesh the place of a neighbour.
+    void Bleed() {
+        const SurfaceMap before = *this;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                auto& point = points_[std::size_t(y) * width_ + x];
+                if (!point && x > 0) point = before.At(x - 1, y);
+                if (!point && x + 1 < width_) point = before.At(x + 1, y);
+                if (!point && y > 0) point = before.At(x, y - 1);
+                if (!point && y + 1 < height_) point = before.At(x, y + 1);
+            }
+        }
+    }
+
+private:
+    static float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    void Add(const ModelVertex& first, const ModelVertex& second, const ModelVertex& third) {
+        constexpr float kSlack = 1e-4f;  // Keeps rounding from dropping a texel on a shared edge.
+        const Vec2 size(width_, height_);
+        const Vec2 a = first.uv * size, b = second.uv * size, c = third.uv * size;
+        const float area = Cross(b - a, c - a);
+        if (area == 0) return;
+
+        const glm::ivec2 low = glm::clamp(glm::min(a, glm::min(b, c)), Vec2(0), size - 1.f);
+        const glm::ivec2 high = glm::clamp(glm::max(a, glm::max(b, c)), Vec2(0), size - 1.f);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vec2 offset = Vec2(x, y) + 0.5f - a;
+                const float u = Cross(offset, c - a) / area, v = Cross(b - a, offset) / area;
+                if (u < -kSlack || v < -kSlack || u + v > 1 + kSlack) continue;
+                points_[std::size_t(y) * width_ + x] =
+                    (1 - u - v) * first.position + u * second.position + v * third.position;
+            }
+        }
+    }
+
+    int width_, height_;
+    std::vector<std::optional<Vec3>> points_;
+};
+
+/// The point of the segment from zero to `span` that is nearest to `point`.
+Vec3 NearestAlong(Vec3 span, Vec3 point) {
+    const float squared = glm::dot(span, span);
+    return squared > 0 ? span * Clamp01(glm::dot(point, span) / squared) : Vec3(0);
+}
+
+bool IsRed(Color32 texel) {
+    return texel.r * texel.a >= kRedThreshold * 255;
+}
+
+}  // namespace
+
+float PaintStroke::DistanceTo(Vec3 point) const {
+    const Vec3 way = to - from;
+    const Vec3 direction = Normalized(ray);
+    const Vec3 across = way - direction * glm::dot(way, direction);
+    const float squared = glm::dot(across, across);
+    Vec3 offset = point - from;
+    if (squared > 0) offset -= way * Clamp01(glm::dot(offset, across) / squared);
+    return glm::length(offset - NearestAlong(ray, offset));
+}
+
+REGISTER_TYPE(PaintableTexture);
+REGISTER_TYPE(ChannelCounter);
+
+void PaintableTexture::Describe(Fields<PaintableTexture>& f) {
+    f.Optional("texture", &PaintableTexture::source_);
+    f.Optional("slot", &PaintableTexture::slot_);
+    f.Optional("group", &PaintableTexture::group_);
+}
+
+std::vector<PaintableTexture*> PaintableTexture::InGroup(std::string_view group) {
+    std::vector<PaintableTexture*> members;
+    for (const auto& texture : Runtime::Use<ActiveTextures>().all) {
+        if (texture && texture->group_ == group) members.push_back(texture.Get());
+    }
+    return members;
+}
+
+void PaintableTexture::Activate() {
+    if (current_ || !source_) return;
+    renderer_ = &GetNode().Require<MeshRenderer>();
+    current_ = std::make_shared<Texture>(source_->Pixels());
+    renderer_->SharedMaterial()->SetTexture(slot_, current_);
+    MapTexels();
+    ++generation_;
+    Runtime::Use<ActiveTextures>().all.emplace_back(this);
+}
+
+void PaintableTexture::Deactivate() {
+    if (!std::exchange(current_, nullptr)) return;
+    tiles_.clear();
+    std::erase_if(Runtime::Use<ActiveTextures>().all,
+                  [this](const auto& texture) { return !texture || texture.Get() == this; });
+}
+
+void PaintableTexture::MapTexels() {
+    const Bitmap& picture = current_->Pixels();
+    SurfaceMap surface(picture.width, picture.height);
+    for (std::size_t part = 0; part < renderer_->PartCount(); ++part) {
+        surface.Add(renderer_->CurrentMesh(part).Geometry());
+    }
+    isOnMesh_.clear();
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) isOnMesh_.push_back(surface.At(x, y).has_value());
+    }
+    for (int pass = 0; pass < kBleed; ++pass) surface.Bleed();
+
+    for (int top = 0; top < picture.height; top += kTileSize) {
+        for (int left = 0; left < picture.width; left += kTileSize) {
+            Tile tile;
+            tile.firstRow = top;
+            for (int y = top; y < std::min(top + kTileSize, picture.height); ++y) {
+                for (int x = left; x < std::min(left + kTileSize, picture.width); ++x) {
+                    if (!surface.At(x, y) || picture.At(x, y).a == 0) continue;
+                    tile.texels.push_back({*surface.At(x, y), static_cast<std::uint32_t>(y * picture.width + x)});
+                    tile.center += *surface.At(x, y);
+                }
+            }
+            if (tile.texels.empty()) continue;
+            tile.center /= static_cast<float>(tile.texels.size());
+            for (const Texel& texel : tile.texels) {
+                tile.radius = std::max(tile.radius, glm::distance(texel.position, tile.center));
+            }
+            tiles_.push_back(std::move(tile));
+        }
+    }
+}
+
+void PaintableTexture::Erase(const PaintStroke& stroke) {
+    if (!current_ || !renderer_) return;
+    const Mat4 toWorld = renderer_->MeshToWorld();
+    if (glm::determinant(toWorld) == 0) return;
+    const Mat4 toMesh = glm::inverse(toWorld);
+    PaintStroke local = stroke;
+    local.from = toMesh * Vec4(stroke.from, 1);
+    local.to = toMesh * Vec4(stroke.to, 1);
+    local.ray = toMesh * Vec4(stroke.ray, 0);
+    local.radius *= glm::length(Vec3(toMesh[0]));
+    const float core = local.radius * local.hardness;
+
+    for (Tile& tile : tiles_) {
+        if (tile.texels.empty() || local.DistanceTo(tile.center) >= local.radius + tile.radius) continue;
+        const int endRow = std::min(tile.firstRow + kTileSize, current_->Height());
+        std::vector<Color32>& pixels = current_->EditRows({tile.firstRow, endRow}).pixels;
+        std::erase_if(tile.texels, [&](const Texel& texel) {
+            const float distance = local.DistanceTo(texel.position);
+            if (distance >= local.radius) return false;
+            const float cover = distance <= core ? 1 : InverseLerp(local.radius, core, distance);
+            std::uint8_t& alpha = pixels[texel.index].a;
+            alpha = std::min(alpha, static_cast<std::uint8_t>(255 * Clamp01(1 - cover * local.opacity)));
+            return alpha == 0;
+        });
+    }
+}
+
+void ChannelCounter::SetMaskTexture(std::shared_ptr<Texture> mask) {
+    mask_ = std::move(mask);
+    generation_ = 0;
+}
+
+int ChannelCounter::CountR() {
+    const auto& paintable = GetNode().Require<PaintableTexture>();
+    if (!paintable.Current()) return 0;
+    const std::vector<Color32>& pixels = paintable.Current()->Pixels().pixels;
+
+    if (std::exchange(generation_, paintable.Generation()) != paintable.Generation()) {
+        const std::vector<Color32>& mask = mask_ ? mask_->Pixels().pixels : pixels;
+        left_.clear();
+        for (std::uint32_t texel = 0; texel < std::min(pixels.size(), mask.size()); ++texel) {
+            if (paintable.IsOnMesh(texel) && IsRed(mask[texel])) left_.push_back(texel);
+        }
+        total_ = left_.size();
+    }
+    // Brushes only erase, so a texel that is gone need never be looked at again.
+    std::erase_if(left_, [&pixels](std::uint32_t texel) { return !IsRed(pixels[texel]); });
+    const auto count = static_cast<float>(left_.size());
+    return count <= kNegligibleShare * static_cast<float>(total_) ? 0 : static_cast<int>(left_.size());
+}
+
+}  // namespace Engine
