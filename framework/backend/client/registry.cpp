@@ -1,0 +1,104 @@
+#include "framework/backend/client/registry.h"
+
+#include "engine/base/crypto.h"
+#include "engine/base/encoding.h"
+#include "engine/base/files.h"
+#include "framework/backend/client/client_state.h"
+
+namespace Harbex {
+namespace {
+
+constexpr char kTag[] = "RegistryAccessor";
+
+std::mutex& LockOf(RegistryAccessor::Registry registry) {
+    static std::mutex locks[2];
+    return locks[static_cast<int>(registry)];
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+ClientKeys ClientKeys::LoadOrCreate(const std::filesystem::path& file) {
+    Json stored = Wire::Object(ReadFile(file).value_or(""));
+    bool isChanged = false;
+    const auto secret = [&](const char* name, std::size_t size) {
+        std::string bytes = FromHex(Wire::Text(stored, name)).value_or("");
+        if (bytes.size() != size) {
+            bytes = Crypto::RandomBytes(size);
+            stored[name] = ToHex(bytes);
+            isChanged = true;
+        }
+        return bytes;
+    };
+    const ClientKeys keys{secret("sessionRegistry", Crypto::kAesKeySize), secret("deviceRegistry", Crypto::kAesKeySize),
+                          secret("localStorage", Crypto::kAesKeySize), secret("initializationVector", Crypto::kAesBlockSize)};
+    if (isChanged && !WriteFile(file, DumpJson(stored, 2) + "\n", FileAccess::OwnerOnly)) {
+        WriteLog(LogLevel::Error, kTag, "Cannot write " + file.string());
+    }
+    return keys;
+}
+
+std::string ClientKeys::Encrypt(const std::string& key, const Json& json) const {
+    return Crypto::AesEncrypt(key, InitializationVector, DumpJson(json));
+}
+
+Json ClientKeys::Decrypt(const std::string& key, std::string_view cipher) const {
+    return Wire::Object(Crypto::AesDecrypt(key, InitializationVector, cipher).value_or(""));
+}
+
+RegistryAccessor::RegistryAccessor(Registry registry, AutoCommit autoCommit)
+    : lock_(LockOf(registry)), autoCommit_(autoCommit) {
+    const ClientKeys& keys = ClientState::Get().Keys();
+    const bool isSession = registry == Registry::Session;
+    file_ = Application::DataFolder() / (isSession ? "harbex.registry" : "kelvash.registry");
+    key_ = isSession ? keys.SessionRegistry : keys.DeviceRegistry;
+
+    const std::optional<std::string> cipher = ReadFile(file_);
+    if (!cipher) return;
+    if (Json root = keys.Decrypt(key_, *cipher); root.is_object()) {
+        root_ = std::move(root);
+    } else {
+        WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key");
+    }
+}
+
+RegistryAccessor::~RegistryAccessor() {
+    if (autoCommit_ == AutoCommit::On) Guarded([this] { Commit(); });
+}
+
+Json& RegistryAccessor::Section(const char* name) {
+    Json& section = root_[name];
+    if (!section.is_object()) section = Json::object();
+    return section;
+}
+
+void RegistryAccessor::Commit() const {
+    const std::filesystem::path draft = file_.string() + ".temp-" + ToHex(Crypto::RandomBytes(4));
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    if (WriteFile(draft, ClientState::Get().Keys().Encrypt(key_, root_), FileAccess::OwnerOnly)) {
+        std::filesystem::rename(draft, file_, error);
+    }
+    if (!error) return;
+    WriteLog(LogLevel::Error, kTag, "Failed to commit registry: " + error.message());
+    std::filesystem::remove(draft, error);
+}
+
+DeviceIds DeviceIds::LoadOrCreate() {
+    RegistryAccessor registry(RegistryAccessor::Registry::Device);
+    Json& section = registry.Section("kelvash");
+    const auto id = [&](const char* name, const std::string& fresh) {
+        if (Wire::Text(section, name).empty()) {
+            section[name] = UpperCase(fresh);
+            registry.Commit();
+        }
+        return Wire::Text(section, name);
+    };
+    // The platform gives no vendor id, so a GUID takes its place.
+    return {id("installationID", Crypto::NewGuid()), id("deviceIdentifier", ToHex(Crypto::Sha1(Crypto::NewGuid())))};
+}
+
+}  // namespace Harbex
