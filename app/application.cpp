@@ -15,8 +15,8 @@
 #include "engine/host/window.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
-#include "engine/sdk/backend_address.h"
 #include "engine/storage/preferences.h"
+#include "framework/backend/client/application.h"
 #include "game/core/application_service.h"
 #include "standins/backend/backend_server.h"
 
@@ -95,13 +95,18 @@ void Application::OpenHost() {
 }
 
 void Application::ConnectBackend() {
-    BackendAddress address{options_.backendUrl, Environment("SANAVEL_CLIENT_ID"), Environment("SANAVEL_CLIENT_SECRET")};
-    if (address.url.empty() && !options_.offline) {
-        backend_ = std::make_unique<StandIns::BackendServer>(options_.dataDir / "backend");
-        address = {backend_->Url(), backend_->ClientId(), backend_->ClientSecret()};
+    if (options_.offline) return;
+    if (!options_.backendUrl.empty()) {
+        Harbex::Application::SetServer(
+            {options_.backendUrl, Environment("SANAVEL_CLIENT_ID"), Environment("SANAVEL_CLIENT_SECRET")});
+        return;
     }
-    runtime_.RootContainer().Bind<BackendAddress>(
-        [address](Container&) { return std::make_unique<BackendAddress>(address); });
+    try {
+        backend_ = std::make_unique<StandIns::BackendServer>(options_.dataDir / "backend");
+        Harbex::Application::SetServer({backend_->Url(), backend_->ClientId(), backend_->ClientSecret()});
+    } catch (const std::exception& error) {
+        Log::Warning("The local backend could not start, so the game goes on without one: {}", error.what());
+    }
 }
 
 void Application::Start() {

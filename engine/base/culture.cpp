@@ -30,6 +30,10 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return text.toUTF8String(result);
 }
 
+UDate ToIcuDate(std::chrono::sys_seconds moment) {
+    return std::chrono::duration<double, std::milli>(moment.time_since_epoch()).count();
+}
+
 std::string ProcessCultureName() {
     const icu::Locale& locale = icu::Locale::getDefault();
     const std::string language = locale.getLanguage();
@@ -112,6 +116,27 @@ std::string Culture::FormatFixed(double value, int decimals) const {
 
 std::string Culture::FormatGrouped(double value) const {
     return data_->Format(value, 0, UNUM_GROUPING_ON_ALIGNED);
+}
+
+std::string Culture::FormatShortDateTime(std::chrono::sys_seconds moment) const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString text;
+    for (const char* skeleton : {"yMd", "jm"}) {
+        const std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createInstanceForSkeleton(skeleton, data_->locale, status));
+        if (!format) return {};
+        format->format(ToIcuDate(moment), text.append(u' '));
+    }
+    // Some patterns hold a narrow no-break space, which few fonts have.
+    return ToUtf8(text.trim().findAndReplace(u"\u202f", u" "));
+}
+
+std::chrono::seconds Culture::LocalUtcOffset(std::chrono::sys_seconds moment) {
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+    UErrorCode status = U_ZERO_ERROR;
+    std::int32_t standard = 0, daylightSaving = 0;
+    zone->getOffset(ToIcuDate(moment), false, standard, daylightSaving, status);
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(standard + daylightSaving));
 }
 
 std::optional<std::chrono::sys_seconds> Culture::ParseDateTime(std::string_view text) const {

@@ -27,6 +27,11 @@ public:
     /// The nearest whole number, with group separators.
     std::string FormatGrouped(double value) const;
 
+    /// The short date and the short time of day, in the device's time zone.
+    std::string FormatShortDateTime(std::chrono::sys_seconds moment) const;
+    /// How far the device's time zone is ahead of UTC at that moment.
+    static std::chrono::seconds LocalUtcOffset(std::chrono::sys_seconds moment);
+
     /// Reads ISO 8601 or one of this culture's date and time patterns. A text without an offset is taken as UTC.
     std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view text) const;
 

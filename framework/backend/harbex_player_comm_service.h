@@ -51,7 +51,7 @@ public:
 private:
     using ClientCall = std::function<void(Harbex::PlayerComm::SuccessCallback, Harbex::PlayerComm::ErrorCallback)>;
 
-    Task<bool> Report(const ClientCall& call, const char* successLine, const char* failureLine);
+    Task<bool> Report(ClientCall call, const char* successLine, const char* failureLine);
     void LogSyncedMessages() const;
     void CheckSurveyReward(const Harbex::Message& message, Action onComplete);
 

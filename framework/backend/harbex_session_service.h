@@ -68,7 +68,7 @@ private:
 
     Task<> DoLogin();
     /// Ends when the client has answered, either way.
-    Task<> Run(Attempt attempt);
+    Task<> Run(ISessionAdapter& session, Attempt attempt);
     Task<> RegisterInstead();
     void OnAttemptSucceeded(Attempt attempt);
     void OnAttemptFailed(Attempt attempt, Harbex::Session::ErrorCode code);

@@ -32,7 +32,8 @@ public:
 
     Batch Oldest() {
         Batch batch;
-        for (const auto& row : Run("SELECT number, json FROM events WHERE player = ? ORDER BY number LIMIT ?", {playerId_, kBatchSize})) {
+        for (const auto& row :
+             Run("SELECT number, json FROM events WHERE player = ? ORDER BY number LIMIT ?", {playerId_, kBatchSize})) {
             batch.lastNumber = row.Integer(0);
             batch.events.push_back(Wire::Object(row.Text(1)));
         }
@@ -50,7 +51,9 @@ private:
         try {
             if (!database_) {
                 database_.emplace(file);
-                database_->Run("CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT, json TEXT)");
+                database_->Run(
+                    "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT, json "
+                    "TEXT)");
             }
             return database_->Run(sql, arguments);
         } catch (const DatabaseError& error) {
@@ -117,13 +120,15 @@ void Analytics::Flush() {
     if (batch.events.empty()) return;
 
     isFlushing_ = true;
-    const auto onResponse = [this, last = batch.lastNumber, wasFull = std::ssize(batch.events) == kBatchSize](const HttpResponse& response) {
+    const auto onResponse = [this, last = batch.lastNumber,
+                             wasFull = std::ssize(batch.events) == kBatchSize](const HttpResponse& response) {
         isFlushing_ = false;
         // A batch that the server cannot read would otherwise block all later ones.
         const bool isSettled = response.IsSuccess() || response.status == Wire::kBadRequest;
         if (isSettled && queue_->RemoveUpTo(last) && wasFull) Flush();
     };
-    HarbexRequest::Builder request(session->GetParams(), "analytics", "1", "players/" + PathSegment(PlayerId()) + "/events");
+    HarbexRequest::Builder request(session->GetParams(), "analytics", "1",
+                                   "players/" + PathSegment(PlayerId()) + "/events");
     HttpPost(request.SetBody(Json{{"events", batch.events}}).Build(), onResponse,
              [this](const std::string&) { isFlushing_ = false; });
 }

@@ -18,11 +18,11 @@ public:
     explicit Analytics(Session& session);
     ~Analytics() override;
 
-    void Dispose() override;
-
     void Log(const std::string& name, const EventParameters& parameters = {});
     /// Logs through the newest component that is not disposed; without one it does nothing.
     static void LogStatic(const std::string& name, const EventParameters& parameters = {});
+    /// The same, for what happens in the privacy operations.
+    static void LogGdprEvent(const char* event, const EventParameters& details = {});
     void LogPostInstallEvent(const std::string& name);
     /// Hears the name of each post-install event.
     void SetAttributionHandler(std::function<void(const std::string&)> handler) { attribution_ = std::move(handler); }
@@ -33,7 +33,6 @@ private:
     void FlushPeriodically();
     void Flush();
 
-    std::string playerId_;
     std::unique_ptr<Queue> queue_;
     bool isFlushing_ = false;
     std::function<void(const std::string&)> attribution_;

@@ -27,10 +27,12 @@ void AppConfiguration::FetchDetailed(FetchDetailedSuccessCallback onSuccess, Err
     const Session* session = BeginOperation(onSuccess, onError, ErrorCode::ErrorOther);
     if (!session) return;
 
-    const auto onResponse = [this, onSuccess, onError, secret = session->GetParams().ClientSecret](const HttpResponse& response) {
+    const auto onResponse = [this, onSuccess, onError,
+                             secret = session->GetParams().ClientSecret](const HttpResponse& response) {
         if (response.status != Wire::kOk) {
             const bool isOurFault = Wire::IsClientError(response.status) && response.status != Wire::kUnauthorized;
-            return onError(isOurFault ? ErrorCode::ErrorInvalidParameters : ErrorCode::ErrorOther, Wire::Message(response));
+            return onError(isOurFault ? ErrorCode::ErrorInvalidParameters : ErrorCode::ErrorOther,
+                           Wire::Message(response));
         }
         const Json answer = Wire::Object(response.body);
         const std::string encoded = Wire::Text(answer, "configuration");
@@ -48,7 +50,8 @@ void AppConfiguration::FetchDetailed(FetchDetailedSuccessCallback onSuccess, Err
     };
     HarbexRequest::Builder request(session->GetParams(), "appconfig", "1", "config");
     request.SetBody(Json{{"request", Wire::Variables(session->GetProfileFields())}});
-    HttpPost(request.Build(), onResponse, [onError](const std::string& message) { onError(ErrorCode::ErrorNetwork, message); });
+    HttpPost(request.Build(), onResponse,
+             [onError](const std::string& message) { onError(ErrorCode::ErrorNetwork, message); });
 }
 
 }  // namespace Harbex

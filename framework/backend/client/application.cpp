@@ -19,6 +19,24 @@ protected:
     void OnApplicationPause(bool paused) override { ClientState::Get().pauseChanged.Fire(paused); }
 };
 
+/// A refresh token belongs to the server that issued it. When the application is pointed at another one, the token is
+/// put by: the newcomer never sees it, and the account is still there when the first server is back.
+void SelectSessionOf(const std::string& clientId) {
+    RegistryAccessor registry(RegistryAccessor::Registry::Session);
+    const std::string issuer = Wire::Text(registry.Root(), "issuer");
+    if (clientId.empty() || issuer == clientId) return;
+    if (!issuer.empty()) {
+        Json leaving = registry.Section("session");
+        Json& others = registry.Section("otherSessions");
+        Json returning = others.value(clientId, Json::object());
+        others.erase(clientId);
+        others[issuer] = std::move(leaving);
+        registry.Root()["session"] = std::move(returning);
+    }
+    registry.Root()["issuer"] = clientId;
+    registry.Commit();
+}
+
 /// The browser is a program of its own, which tells nothing. A resume or a touch shows that the player is back.
 Task<> WaitForPlayersReturn() {
     const Object listener;
@@ -47,8 +65,9 @@ void EventQueue::Post(std::function<void()> action, Seconds delay, std::stop_tok
 void EventQueue::Process() {
     const double now = Time::Realtime();
     std::erase_if(entries_, [](const Entry& entry) { return entry.validity.stop_requested(); });
-    const auto firstDue = std::stable_partition(entries_.begin(), entries_.end(), [now](const Entry& entry) { return entry.due > now; });
-    const std::vector<Entry> due(std::move_iterator(firstDue), std::move_iterator(entries_.end()));
+    const auto firstDue =
+        std::stable_partition(entries_.begin(), entries_.end(), [now](const Entry& entry) { return entry.due > now; });
+    const std::vector<Entry> due(std::make_move_iterator(firstDue), std::make_move_iterator(entries_.end()));
     entries_.erase(firstDue, entries_.end());
     for (const Entry& entry : due) {
         if (!entry.validity.stop_requested()) Guarded(entry.action);
@@ -95,6 +114,7 @@ void Application::Initialize() {
     Scenes::KeepAcrossLoads(node);
     node.AddComponent<ClientDriver>();
     state.deviceIds = DeviceIds::LoadOrCreate();
+    SelectSessionOf(state.server.ClientId);
 }
 
 std::filesystem::path Application::DataFolder() {

@@ -38,7 +38,7 @@ public:
 /// The backend client's entry. Main thread only, like the whole client.
 class Application {
 public:
-    /// Set by whoever starts the application, before the first session is made.
+    /// Set by whoever starts the application, before `Initialize`.
     static void SetServer(ServerSettings server);
     static const ServerSettings& Server();
 

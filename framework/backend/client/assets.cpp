@@ -58,7 +58,7 @@ Task<bool> MatchesCatalog(fs::path file, Assets::Info asset) {
     const auto isReady = [&digest] { return digest.wait_for(0s) == std::future_status::ready; };
     co_await WaitUntil(isReady);
     const std::optional<std::string> md5 = digest.get();
-    co_return md5 && ToHex(*md5) == ToLower(asset.Hash);
+    co_return md5&& ToHex(*md5) == ToLower(asset.Hash);
 }
 
 Assets::Catalog ReadCatalog(const Json& answer) {
@@ -85,7 +85,9 @@ Assets::Assets(Session& session, bool resume) : AsyncService("Assets", &session)
 
 void Assets::Load(const Names& names, SuccessCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress) {
     RequireCallbacks(onSuccess, onError);
-    const auto onCatalog = [=, this](const Catalog& catalog) { LoadFiles(names, catalog, onSuccess, onError, onProgress); };
+    const auto onCatalog = [=, this](const Catalog& catalog) {
+        LoadFiles(names, catalog, onSuccess, onError, onProgress);
+    };
     FetchCatalog(names, onCatalog, onError);
 }
 
@@ -98,7 +100,9 @@ void Assets::RemoveObsoleteAssets(RemovedCallback onComplete, FailedCallback onF
     RequireCallbacks(onComplete, onFailed);
     FetchCatalog(
         {}, [this, onComplete](const Catalog& catalog) { onComplete(RemoveFilesNotIn(catalog)); },
-        [onFailed](const Names&, const Names&, ErrorCode code, const std::string& message) { onFailed(code, message); });
+        [onFailed](const Names&, const Names&, ErrorCode code, const std::string& message) {
+            onFailed(code, message);
+        });
 }
 
 std::optional<std::string> Assets::Get(const std::string& name) const {
@@ -107,7 +111,9 @@ std::optional<std::string> Assets::Get(const std::string& name) const {
 }
 
 void Assets::FetchCatalog(const Names& names, MetadataCallback onSuccess, ErrorCallback onError) {
-    const auto fail = [names, onError](ErrorCode code, const std::string& message) { onError(names, names, code, message); };
+    const auto fail = [names, onError](ErrorCode code, const std::string& message) {
+        onError(names, names, code, message);
+    };
     const Session* session = BeginOperation(onSuccess, FailedCallback(fail), ErrorCode::ErrorOther);
     if (!session) return;
 
@@ -122,10 +128,11 @@ void Assets::FetchCatalog(const Names& names, MetadataCallback onSuccess, ErrorC
         const Catalog catalog = ReadCatalog(answer);
         Names missing = names;
         std::erase_if(missing, [&catalog](const std::string& name) { return catalog.contains(name); });
-        missing.empty() ? onSuccess(catalog) : onError(names, missing, ErrorCode::ErrorAssetNotFound, "Assets not found");
+        missing.empty() ? onSuccess(catalog)
+                        : onError(names, missing, ErrorCode::ErrorAssetNotFound, "Assets not found");
     };
-    HttpPost(HarbexRequest::Builder(session->GetParams(), "assetcatalog", "2", "assets").SetBody(body).Build(), onResponse,
-             [fail](const std::string& message) { fail(ErrorCode::ErrorOther, message); });
+    HttpPost(HarbexRequest::Builder(session->GetParams(), "assetcatalog", "2", "assets").SetBody(body).Build(),
+             onResponse, [fail](const std::string& message) { fail(ErrorCode::ErrorOther, message); });
 }
 
 Task<> Assets::LoadFiles(Names requested, Catalog catalog, SuccessCallback onSuccess, ErrorCallback onError,
@@ -164,7 +171,8 @@ Task<> Assets::LoadFiles(Names requested, Catalog catalog, SuccessCallback onSuc
         }
         report(0);
     }
-    PostEvent([=] { missing.empty() ? onSuccess(downloaded) : onError(requested, missing, ErrorCode::ErrorOther, failure); });
+    PostEvent(
+        [=] { missing.empty() ? onSuccess(downloaded) : onError(requested, missing, ErrorCode::ErrorOther, failure); });
 }
 
 Task<std::string> Assets::Download(Info asset, std::function<void(std::uint64_t)> onProgress) {
@@ -186,7 +194,8 @@ Task<std::string> Assets::Download(Info asset, std::function<void(std::uint64_t)
             const Task<HttpResponse> sent = Http::SendAsync(request, Lifetime(), onProgress);
             const HttpResponse response = co_await sent;
             if (!response.WasAnswered()) co_return response.error;
-            if (!response.IsSuccess() && response.status != Wire::kRangeNotSatisfiable) co_return Wire::Message(response);
+            if (!response.IsSuccess() && response.status != Wire::kRangeNotSatisfiable)
+                co_return Wire::Message(response);
         }
         const Task<bool> check = MatchesCatalog(partial, asset);
         const bool matches = co_await check;

@@ -58,8 +58,13 @@ private:
     void FetchCatalog(const Names& names, MetadataCallback onSuccess, ErrorCallback onError);
     Task<> LoadFiles(Names requested, Catalog catalog, SuccessCallback onSuccess, ErrorCallback onError,
                      ProgressCallback onProgress);
+    /// Answers what went wrong, or the empty text.
+    Task<std::string> Download(Info asset, std::function<void(std::uint64_t)> onProgress);
+    Names RemoveFilesNotIn(const Catalog& catalog) const;
 
     bool resume_;
+    /// The latest download of each asset.
+    std::map<std::string, Task<>> downloads_;
     std::chrono::seconds connectionTimeout_{30};
 };
 

@@ -17,7 +17,8 @@ Consents::Answer ReadAnswer(const std::string& text) {
 
 Consents::Consent ReadConsent(const Json& element) {
     const Json& body = Wire::Member(element, "consent");
-    if (!Wire::Member(element, "consentId").is_string() || !body.is_object()) throw std::runtime_error(Wire::kMalformedPayload);
+    if (!Wire::Member(element, "consentId").is_string() || !body.is_object())
+        throw std::runtime_error(Wire::kMalformedPayload);
     Consents::Consent consent{.Id = Wire::Text(element, "consentId"),
                               .Version = Wire::Text(element, "version"),
                               .Answer = ReadAnswer(Wire::Text(element, "answer")),
@@ -26,8 +27,8 @@ Consents::Consent ReadConsent(const Json& element) {
                               .Grants = Wire::Texts(body, "grants"),
                               .Modified = Wire::Integer(element, "modified") / 1000};
     for (const Json& section : Wire::Array(body, "sections")) {
-        consent.Sections.push_back({Wire::Text(section, "id"), Wire::Text(section, "text"), Wire::Text(section, "locale"),
-                                    Wire::Text(section, "url")});
+        consent.Sections.push_back({Wire::Text(section, "id"), Wire::Text(section, "text"),
+                                    Wire::Text(section, "locale"), Wire::Text(section, "url")});
     }
     const auto enabled = consent.Properties.find("answer-enabled");
     consent.AnswerEnabled = enabled == consent.Properties.end() || enabled->second == "true";
@@ -47,7 +48,8 @@ std::vector<Consents::Consent> ParseConsents(const Json& payload) {
 const std::vector<Consents::Consent>* ConsentCache::Load() {
     if (state_ == NotChecked) {
         try {
-            consents_ = ParseConsents(Wire::Member(RegistryAccessor(kRegistry).Root(), Consents::CachedConsentsKeyInRegistry));
+            consents_ =
+                ParseConsents(Wire::Member(RegistryAccessor(kRegistry).Root(), Consents::CachedConsentsKeyInRegistry));
             state_ = Loaded;
         } catch (const std::runtime_error&) {
             state_ = NotPresent;
@@ -64,7 +66,8 @@ void ConsentCache::Replace(std::vector<Consents::Consent> consents, const Json& 
     consents_ = std::move(consents);
     state_ = Loaded;
     RegistryAccessor registry(kRegistry);
-    const Json entries{{Consents::CachedConsentsKeyInRegistry, payload}, {Consents::CachedPlayerIdKeyInRegistry, playerId}};
+    const Json entries{{Consents::CachedConsentsKeyInRegistry, payload},
+                       {Consents::CachedPlayerIdKeyInRegistry, playerId}};
     const Json before = registry.Root();
     registry.Root().update(entries);
     // The file also holds the account's token, so it is not rewritten without need.

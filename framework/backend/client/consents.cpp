@@ -46,10 +46,11 @@ void Consents::GetConsents(const std::string& locale, SuccessCallback onSuccess,
     if (!session) return;
     HarbexRequest::Builder request(session->GetParams(), "consent", "1", "player/consents");
     request.AddQueryParam("locale", LocaleOrDefault(locale));
-    Exchange(HttpMethod::Get, request.Build(), std::move(onSuccess), [onError](ErrorCode code, const std::string& message) {
-        Cache().Load();
-        onError(code, message);
-    });
+    Exchange(HttpMethod::Get, request.Build(), std::move(onSuccess),
+             [onError](ErrorCode code, const std::string& message) {
+                 Cache().Load();
+                 onError(code, message);
+             });
 }
 
 void Consents::UpdateAnswer(const std::string& consentId, const std::string& consentVersion, Answer answer,
@@ -58,15 +59,18 @@ void Consents::UpdateAnswer(const std::string& consentId, const std::string& con
 }
 
 void Consents::UpdateAnswer(const std::string& consentId, const std::string& consentVersion, Answer answer,
-                            const std::optional<TextMap>& properties, SuccessCallback onSuccess, ErrorCallback onError) {
+                            const std::optional<TextMap>& properties, SuccessCallback onSuccess,
+                            ErrorCallback onError) {
     const Session* session = BeginOperation(onSuccess, onError, ErrorCode::OtherError);
     if (!session) return;
     Json body{{"id", consentId}, {"version", consentVersion}, {"answer", WireText(answer)}};
     if (properties) body["properties"] = *properties;
-    HarbexRequest::Builder request(session->GetParams(), "consent", "2", "players/" + PathSegment(PlayerId()) + "/consents");
+    HarbexRequest::Builder request(session->GetParams(), "consent", "2",
+                                   "players/" + PathSegment(PlayerId()) + "/consents");
     request.AddQueryParam("locale", LocaleOrDefault({})).SetBody(body);
     const auto onUpdated = [=](const std::vector<Consent>& consents) {
-        Analytics::LogGdprEvent("consent_answer_updated", {{"id", consentId}, {"version", consentVersion}, {"answer", WireText(answer)}});
+        Analytics::LogGdprEvent("consent_answer_updated",
+                                {{"id", consentId}, {"version", consentVersion}, {"answer", WireText(answer)}});
         onSuccess(consents);
     };
     Exchange(HttpMethod::Post, request.Build(), onUpdated, std::move(onError));
@@ -78,7 +82,8 @@ void Consents::SetPlayerAge(int age, SuccessCallback onSuccess, ErrorCallback on
                  std::move(onSuccess), std::move(onError));
 }
 
-void Consents::Exchange(HttpMethod method, const HarbexRequest& request, SuccessCallback onSuccess, ErrorCallback onError) {
+void Consents::Exchange(HttpMethod method, const HarbexRequest& request, SuccessCallback onSuccess,
+                        ErrorCallback onError) {
     const auto onResponse = [onSuccess, onError, playerId = PlayerId()](const HttpResponse& response) {
         if (!response.IsSuccess()) return onError(ErrorCode::NetworkError, Wire::Message(response));
         const Json payload = Wire::Object(response.body);
@@ -91,7 +96,8 @@ void Consents::Exchange(HttpMethod method, const HarbexRequest& request, Success
         Cache().Replace(consents, payload, playerId);
         onSuccess(consents);
     };
-    Send(method, request, onResponse, [onError](const std::string& message) { onError(ErrorCode::NetworkError, message); });
+    Send(method, request, onResponse,
+         [onError](const std::string& message) { onError(ErrorCode::NetworkError, message); });
 }
 
 bool Consents::IsFeatureEligible(Fev fev) {
@@ -101,7 +107,8 @@ bool Consents::IsFeatureEligible(Fev fev) {
     const Consent* consent = index < std::size(kFeatureConsents) ? Cache().Find(kFeatureConsents[index]) : nullptr;
     if (!consent || consent->Answer == Answer::No) return false;
     const auto byDefault = consent->Properties.find("default-answer");
-    return consent->Answer == Answer::Yes || (byDefault != consent->Properties.end() && byDefault->second == "answer-yes");
+    return consent->Answer == Answer::Yes ||
+           (byDefault != consent->Properties.end() && byDefault->second == "answer-yes");
 }
 
 bool Consents::ShouldPromptForAgeCheck() {

@@ -19,7 +19,8 @@ Eraser::Erasure::ErasureState ReadState(const std::string& text) {
 AsyncService::ResponseCallback Reading(Eraser::ErasureCallback onSuccess, Eraser::ErrorCallback onError) {
     return [onSuccess, onError](const HttpResponse& response) {
         const Json json = Wire::Object(response.body);
-        if (!json.is_object()) return onError(Eraser::ErrorCode::OtherError, fmt::format("Parse error: {}", Wire::kMalformedPayload));
+        if (!json.is_object())
+            return onError(Eraser::ErrorCode::OtherError, fmt::format("Parse error: {}", Wire::kMalformedPayload));
         onSuccess({ReadState(Wire::Text(json, "state")), Wire::Integer(json, "created") / 1000,
                    Wire::Integer(json, "lastModified") / 1000, Wire::Integer(json, "scheduledErasure") / 1000});
     };

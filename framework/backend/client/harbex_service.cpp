@@ -68,6 +68,10 @@ void HarbexService::SetSession(Session& session) {
     session_ = &session;
 }
 
+std::string HarbexService::PlayerId() const {
+    return session_ ? session_->GetAccountId().value_or("") : "";
+}
+
 void HarbexService::LogInfo(std::string_view message) const {
     WriteLog(LogLevel::Info, typeName_, message);
     LogToServer(message);
@@ -84,28 +88,34 @@ void HarbexService::LogToServer(std::string_view message) const {
     }
 }
 
-void AsyncService::HttpGet(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure, Access access) {
+void AsyncService::HttpGet(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure,
+                           Access access) {
     Send(HttpMethod::Get, request, std::move(onResponse), std::move(onFailure), access);
 }
 
-void AsyncService::HttpPost(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure, Access access) {
+void AsyncService::HttpPost(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure,
+                            Access access) {
     Send(HttpMethod::Post, request, std::move(onResponse), std::move(onFailure), access);
 }
 
-void AsyncService::HttpPut(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure, Access access) {
+void AsyncService::HttpPut(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure,
+                           Access access) {
     Send(HttpMethod::Put, request, std::move(onResponse), std::move(onFailure), access);
 }
 
-void AsyncService::HttpDelete(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure, Access access) {
+void AsyncService::HttpDelete(const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure,
+                              Access access) {
     Send(HttpMethod::Delete, request, std::move(onResponse), std::move(onFailure), access);
 }
 
-Task<HttpResponse> AsyncService::SendHarbexRequestAsync(HttpMethod method, const HarbexRequest& request, std::stop_token stop) {
+Task<HttpResponse> AsyncService::SendHarbexRequestAsync(HttpMethod method, const HarbexRequest& request,
+                                                        std::stop_token stop) {
     ThrowIfDisposed();
     return Perform(request.ToHttp(method), request.Address(), Access::Authenticated, std::move(stop));
 }
 
-Task<HttpResponse> AsyncService::SendPublicRequestAsync(HttpMethod method, const HarbexRequest& request, std::stop_token stop) {
+Task<HttpResponse> AsyncService::SendPublicRequestAsync(HttpMethod method, const HarbexRequest& request,
+                                                        std::stop_token stop) {
     ThrowIfDisposed();
     return Perform(request.ToHttp(method), request.Address(), Access::Public, std::move(stop));
 }
@@ -118,7 +128,8 @@ void AsyncService::Send(HttpMethod method, const HarbexRequest& request, Respons
                         MessageCallback onFailure, Access access) {
     ThrowIfDisposed();
     RequireCallbacks(onResponse, onFailure);
-    Deliver(Perform(request.ToHttp(method), request.Address(), access, {}), std::move(onResponse), std::move(onFailure));
+    Deliver(Perform(request.ToHttp(method), request.Address(), access, {}), std::move(onResponse),
+            std::move(onFailure));
 }
 
 Task<> AsyncService::Deliver(Task<HttpResponse> exchange, ResponseCallback onResponse, MessageCallback onFailure) {
@@ -130,7 +141,8 @@ Task<> AsyncService::Deliver(Task<HttpResponse> exchange, ResponseCallback onRes
     }
 }
 
-Task<HttpResponse> AsyncService::Perform(HttpRequest request, std::string address, Access access, std::stop_token stop) {
+Task<HttpResponse> AsyncService::Perform(HttpRequest request, std::string address, Access access,
+                                         std::stop_token stop) {
     std::stop_source linked;
     const auto cancel = [&linked] { linked.request_stop(); };
     const std::stop_callback onDisposal(Lifetime(), cancel);
@@ -145,7 +157,8 @@ Task<HttpResponse> AsyncService::Perform(HttpRequest request, std::string addres
     for (bool isResend = false;; isResend = true) {
         if (needsRefresh) {
             const bool isRefreshed = co_await RefreshAccessToken(session());
-            if (!isRefreshed) co_return HttpResponse{.status = Wire::kUnauthorized, .body = "Failed to update access token"};
+            if (!isRefreshed)
+                co_return HttpResponse{.status = Wire::kUnauthorized, .body = "Failed to update access token"};
         }
         if (isAuthenticated) {
             request.headers.Set(kAppEnvHeader, session().GetEncodedAppEnv());

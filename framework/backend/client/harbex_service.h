@@ -45,11 +45,16 @@ protected:
     /// The same, for an operation that cannot go on without one: the lack is logged.
     Session* SessionForRequest() const;
     void SetSession(Session& session);
+    /// Empty when nobody is logged in.
+    std::string PlayerId() const;
 
     void LogInfo(std::string_view message) const;
     void LogError(std::string_view message) const;
 
 private:
+    /// Only while the server has switched debug logging on.
+    void LogToServer(std::string_view message) const;
+
     std::string_view typeName_;
     Handle<Session> session_;
     std::stop_source stop_;
@@ -91,8 +96,8 @@ public:
 protected:
     using HarbexService::HarbexService;
 
-    void Send(HttpMethod method, const HarbexRequest& request, Access access, ResponseCallback onResponse,
-              MessageCallback onFailure, std::stop_token stop = {});
+    void Send(HttpMethod method, const HarbexRequest& request, ResponseCallback onResponse, MessageCallback onFailure,
+              Access access = Access::Authenticated);
 
     /// The checks that open a request operation whose error callback takes a code and a message. None when the
     /// session is gone: `onError` then gets `code` and `kSessionDisposed`.
@@ -106,7 +111,8 @@ protected:
     }
 
 private:
-    Task<HttpResponse> SendAsync(HttpMethod method, const HarbexRequest& request, Access access, std::stop_token stop);
+    Task<HttpResponse> Perform(HttpRequest request, std::string address, Access access, std::stop_token stop);
+    Task<> Deliver(Task<HttpResponse> exchange, ResponseCallback onResponse, MessageCallback onFailure);
 };
 
 }  // namespace Harbex

@@ -17,14 +17,10 @@ struct NetworkNames {
 
 /// In the order of `NetworkProvider`.
 constexpr NetworkNames kNetworks[] = {
-    {"facebook", "facebookNetworkId"},
-    {"gamecenter", "gameCenterNetworkId"},
-    {"dummy", "dummyNetworkId"},
-    {"quarnid", "quarnNetworkId"},
-    {"google", "googleNetworkId"},
-    {"googleplaygames", "googlePlayGamesNetworkId"},
-    {"", "gameServerNetworkId"},
-    {"signinwithapple", "signInWithAppleNetworkId"},
+    {"facebook", "facebookNetworkId"}, {"gamecenter", "gameCenterNetworkId"},
+    {"dummy", "dummyNetworkId"},       {"quarnid", "quarnNetworkId"},
+    {"google", "googleNetworkId"},     {"googleplaygames", "googlePlayGamesNetworkId"},
+    {"", "gameServerNetworkId"},       {"signinwithapple", "signInWithAppleNetworkId"},
     {"steam", "steamNetworkId"},
 };
 
@@ -43,7 +39,10 @@ PlayerData ReadData(const Json& player) {
     const Json& data = Wire::Member(player, "data");
     const std::string gender = Wire::Text(player, "gender");
     return {Wire::TextMap(data, "public"), Wire::TextMap(data, "private"),
-            gender == "male" ? Male : gender == "female" ? Female : Unknown, Wire::Text(player, "birthday")};
+            gender == "male"     ? Male
+            : gender == "female" ? Female
+                                 : Unknown,
+            Wire::Text(player, "birthday")};
 }
 
 Player::ErrorCode ErrorOf(const HttpResponse& response) {
@@ -56,7 +55,8 @@ Player::ErrorCode ErrorOf(const HttpResponse& response) {
         case Wire::kNotFound:
             return ErrorNotFound;
         case Wire::kConflict:
-            return Wire::Text(Wire::Object(response.body), "reasonCode") == "DUPLICATE_NETWORK" ? ErrorDuplicateNetwork : ErrorConflict;
+            return Wire::Text(Wire::Object(response.body), "reasonCode") == "DUPLICATE_NETWORK" ? ErrorDuplicateNetwork
+                                                                                                : ErrorConflict;
         default:
             return ErrorOtherReason;
     }
@@ -73,7 +73,8 @@ std::string NetworkCredentials::GetNetworkName() const {
 bool PlayerData::IsWithinLimits() const {
     const auto fits = [](const TextMap& data) {
         return data.size() <= kMaxEntries && std::ranges::all_of(data, [](const auto& entry) {
-                   return CharacterCount(entry.first) <= kMaxKeyLength && CharacterCount(entry.second) <= kMaxValueLength;
+                   return CharacterCount(entry.first) <= kMaxKeyLength &&
+                          CharacterCount(entry.second) <= kMaxValueLength;
                });
     };
     return fits(Public) && fits(Private);

@@ -44,7 +44,9 @@ const std::vector<FeedMessage>* PlayerComm::GetFeedMessages(const std::string& n
 
 void PlayerComm::FetchAvailableFeeds(FeedListCallback onSuccess, ErrorCallback onError) {
     RequireCallbacks(onSuccess);
-    const auto onAnswer = [onSuccess](const Json& answer) { onSuccess(Wire::Array(answer, "feeds").get<std::vector<FeedInfo>>()); };
+    const auto onAnswer = [onSuccess](const Json& answer) {
+        onSuccess(Wire::Array(answer, "feeds").get<std::vector<FeedInfo>>());
+    };
     Call(HttpMethod::Get, "/feeds", nullptr, onAnswer, std::move(onError));
 }
 
@@ -55,7 +57,8 @@ void PlayerComm::Sync(SuccessCallback onSuccess, ErrorCallback onError) {
         Wire::Array(answer, "feeds").get_to(feeds_);
         onSuccess();
     };
-    Call(HttpMethod::Post, "/messages/query", {{"feedNames", feedNames_}, {"maxMessages", maxMessages_}}, onAnswer, std::move(onError));
+    Call(HttpMethod::Post, "/messages/query", {{"feedNames", feedNames_}, {"maxMessages", maxMessages_}}, onAnswer,
+         std::move(onError));
 }
 
 void PlayerComm::Sync(const Message& message, MessageSyncCallback onSuccess, ErrorCallback onError) {
@@ -109,34 +112,40 @@ void PlayerComm::ReportViewEvent(const Message& message, SuccessCallback onSucce
     Report(message, {{"type", "VIEW"}}, std::move(onSuccess), std::move(onError));
 }
 
-void PlayerComm::ReportSurveyOpenedEvent(const Message& message, const std::string& elementName, SuccessCallback onSuccess,
-                                         ErrorCallback onError) {
+void PlayerComm::ReportSurveyOpenedEvent(const Message& message, const std::string& elementName,
+                                         SuccessCallback onSuccess, ErrorCallback onError) {
     if (elementName.empty()) throw std::invalid_argument("The survey element's name is empty");
-    Report(message, {{"type", "SURVEY_OPENED"}, {"elementName", elementName}}, std::move(onSuccess), std::move(onError));
+    Report(message, {{"type", "SURVEY_OPENED"}, {"elementName", elementName}}, std::move(onSuccess),
+           std::move(onError));
 }
 
 void PlayerComm::Report(const Message& message, const Json& event, SuccessCallback onSuccess, ErrorCallback onError) {
     RequireCallbacks(onSuccess);
     Json body = MessageKey(message).ToJson();
     body.update(event);
-    Call(HttpMethod::Post, "/events", body, [onSuccess](const Json&) { onSuccess(); }, std::move(onError));
+    Call(
+        HttpMethod::Post, "/events", body, [onSuccess](const Json&) { onSuccess(); }, std::move(onError));
 }
 
 void PlayerComm::Call(HttpMethod method, const std::string& subPath, const Json& body,
                       std::function<void(const Json&)> onAnswer, ErrorCallback onError) {
     const Session* session = BeginOperation(onAnswer, onError, ErrorCode::ErrorOther);
     if (!session) return;
-    HarbexRequest::Builder request(session->GetParams(), "playercomm", "1", "players/" + PathSegment(PlayerId()) + subPath);
+    HarbexRequest::Builder request(session->GetParams(), "playercomm", "1",
+                                   "players/" + PathSegment(PlayerId()) + subPath);
     if (!body.is_null()) request.SetBody(body);
     const auto onResponse = [onAnswer, onError](const HttpResponse& response) {
         if (!response.IsSuccess()) {
             const bool isOurFault = Wire::IsClientError(response.status) && response.status != Wire::kUnauthorized;
-            return onError(isOurFault ? ErrorCode::ErrorInvalidParameters : ErrorCode::ErrorOther, Wire::Message(response));
+            return onError(isOurFault ? ErrorCode::ErrorInvalidParameters : ErrorCode::ErrorOther,
+                           Wire::Message(response));
         }
         const Json answer = Wire::Object(response.body);
-        answer.is_object() || response.body.empty() ? onAnswer(answer) : onError(ErrorCode::ErrorOther, Wire::kMalformedPayload);
+        answer.is_object() || response.body.empty() ? onAnswer(answer)
+                                                    : onError(ErrorCode::ErrorOther, Wire::kMalformedPayload);
     };
-    Send(method, request.Build(), onResponse, [onError](const std::string& message) { onError(ErrorCode::ErrorNetwork, message); });
+    Send(method, request.Build(), onResponse,
+         [onError](const std::string& message) { onError(ErrorCode::ErrorNetwork, message); });
 }
 
 FeedMessage* PlayerComm::FindFeedMessage(const MessageKey& key) {

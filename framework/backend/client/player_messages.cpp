@@ -56,7 +56,8 @@ void ReadMessage(const Json& json, Message& message) {
     message.Name = Wire::Text(json, "name");
     message.Id = Wire::Text(json, "id");
     message.ContentElements.clear();
-    for (const Json& element : Wire::Array(json, "contentElements")) message.ContentElements.push_back(ReadElement(element));
+    for (const Json& element : Wire::Array(json, "contentElements"))
+        message.ContentElements.push_back(ReadElement(element));
     const Json& schedule = Wire::Member(json, "schedule");
     message.Schedule = {Wire::Integer(schedule, "start"), Wire::Integer(schedule, "end")};
     message.Properties = Wire::TextMap(json, "properties");

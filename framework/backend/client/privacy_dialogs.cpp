@@ -169,13 +169,15 @@ void PrivacyWeb::Open(const Session& session, const std::string& locale, const T
     OpenCustom(session, locale, {}, args);
 }
 
-void PrivacyWeb::OpenCustom(const Session& session, const std::string& locale, const std::string& baseUrl, const TextMap& args) {
+void PrivacyWeb::OpenCustom(const Session& session, const std::string& locale, const std::string& baseUrl,
+                            const TextMap& args) {
     const IdentitySessionParameters& parameters = session.GetParams();
     const std::string base = baseUrl.empty() ? parameters.ServerUrl : baseUrl;
     const bool isOwnServer = (base + "/").starts_with(parameters.ServerUrl + "/");
 
     FormFields query;
-    if (const std::string token = session.GetAccessToken().Token; isOwnServer && !token.empty()) query.emplace_back("token", token);
+    if (const std::string token = session.GetAccessToken().Token; isOwnServer && !token.empty())
+        query.emplace_back("token", token);
     query.emplace_back("appId", parameters.ClientId);
     query.emplace_back("locale", LocaleOrDefault(locale));
     query.insert(query.end(), args.begin(), args.end());

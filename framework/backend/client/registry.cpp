@@ -35,7 +35,8 @@ ClientKeys ClientKeys::LoadOrCreate(const std::filesystem::path& file) {
         return bytes;
     };
     const ClientKeys keys{secret("sessionRegistry", Crypto::kAesKeySize), secret("deviceRegistry", Crypto::kAesKeySize),
-                          secret("localStorage", Crypto::kAesKeySize), secret("initializationVector", Crypto::kAesBlockSize)};
+                          secret("localStorage", Crypto::kAesKeySize),
+                          secret("initializationVector", Crypto::kAesBlockSize)};
     if (isChanged && !WriteFile(file, DumpJson(stored, 2) + "\n", FileAccess::OwnerOnly)) {
         WriteLog(LogLevel::Error, kTag, "Cannot write " + file.string());
     }

@@ -76,7 +76,8 @@ AccessToken ReadAccessToken(const Json& answer) {
     const std::string token = Wire::Text(answer, "accessToken");
     if (token.empty()) throw std::runtime_error("Access token is missing in response");
     if (!HttpHeaders::IsSafe(token)) throw std::runtime_error("The access token holds a line break or a NUL");
-    return {token, Now() + seconds(std::clamp<std::int64_t>(Wire::Integer(answer, "accessTokenExpiresIn"), 0, kMostSeconds))};
+    return {token,
+            Now() + seconds(std::clamp<std::int64_t>(Wire::Integer(answer, "accessTokenExpiresIn"), 0, kMostSeconds))};
 }
 
 Session::ErrorCode ErrorOf(int status) {
@@ -104,9 +105,11 @@ Session::FailureDetails ReadFailure(const HttpResponse& response) {
         .ErrorCode = ErrorOf(status),
         .Message = Wire::Text(body, "message"),
         .ReasonCode = Wire::Text(body, "reasonCode"),
-        .BannedUntil = body.contains("bannedUntil") ? Timestamp(milliseconds(Wire::Integer(body, "bannedUntil"))) : Timestamp::min(),
+        .BannedUntil = body.contains("bannedUntil") ? Timestamp(milliseconds(Wire::Integer(body, "bannedUntil")))
+                                                    : Timestamp::min(),
         // That includes the redirections of a captive network.
-        .IsTemporary = !Wire::IsClientError(status) || status == Wire::kRequestTimeout || status == Wire::kTooManyRequests,
+        .IsTemporary =
+            !Wire::IsClientError(status) || status == Wire::kRequestTimeout || status == Wire::kTooManyRequests,
     };
 }
 
@@ -146,7 +149,8 @@ void Session::RegisterPlayer(NewSessionSuccessCallback onSuccess, FailureCallbac
     SendLogin("sessions/register", Json::object(), "RegisterPlayer() failed with {0}", onSuccess, onFailure);
 }
 
-void Session::Login(const NetworkCredentials& credentials, NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
+void Session::Login(const NetworkCredentials& credentials, NewSessionSuccessCallback onSuccess,
+                    FailureCallback onFailure) {
     const Json proof{{"network", DescribeNetwork(credentials)}};
     if (!BeginLogin(onSuccess, onFailure)) return;
     SendLogin("sessions/login", proof, "Unable to login. Error: ({0})", onSuccess, onFailure);
@@ -199,7 +203,8 @@ void Session::SendLogin(std::string_view endpoint, const Json& proof, const char
         status_ = InitializationStatus::NotInitialized;
         onFailure(code);
     };
-    const auto onResponse = [this, fail, onSuccess, tokenSent = Wire::Text(proof, "refreshToken")](const HttpResponse& response) {
+    const auto onResponse = [this, fail, onSuccess,
+                             tokenSent = Wire::Text(proof, "refreshToken")](const HttpResponse& response) {
         if (response.status != Wire::kOk) {
             failureDetails_ = ReadFailure(response);
         } else {
@@ -225,7 +230,8 @@ void Session::TakeLoginAnswer(const Json& answer, const std::string& tokenSent) 
     const std::string playerId = Wire::Text(player, "id");
     if (!HttpHeaders::IsSafe(refreshToken)) throw std::runtime_error("The refresh token holds a line break or a NUL");
     if (!player.is_object() || player.empty()) throw std::runtime_error("Player's JSON payload is empty");
-    if (!playerId.empty() && !IsPlainFileName(playerId)) throw std::runtime_error("The player's id is not a plain name");
+    if (!playerId.empty() && !IsPlainFileName(playerId))
+        throw std::runtime_error("The player's id is not a plain name");
 
     accessToken_ = std::move(accessToken);
     refreshToken_ = refreshToken.empty() ? tokenSent : refreshToken;
@@ -246,7 +252,8 @@ void Session::SetUp(const Json& answer) {
 }
 
 void Session::MarkInitialized() {
-    if (std::exchange(status_, InitializationStatus::Initialized) != InitializationStatus::Initialized) Initialized.Fire();
+    if (std::exchange(status_, InitializationStatus::Initialized) != InitializationStatus::Initialized)
+        Initialized.Fire();
 }
 
 void Session::SetAttachRequestedCallback(std::function<void()> callback) {
@@ -291,7 +298,8 @@ void Session::UpdateAccessToken(UpdateAccessTokenCallback onSuccess, FailureCall
         refreshFailureMessage_ = message;
         FinishRefresh(ErrorNetworkFailure);
     };
-    HttpPost(SignedRequest("sessions/refresh", Json{{"refreshToken", refreshToken_}}), onResponse, onNoAnswer, Access::Public);
+    HttpPost(SignedRequest("sessions/refresh", Json{{"refreshToken", refreshToken_}}), onResponse, onNoAnswer,
+             Access::Public);
 }
 
 void Session::FinishRefresh(std::optional<ErrorCode> failure) {
@@ -325,7 +333,8 @@ void Session::FindPlayers(IdType type, const std::vector<std::string>& ids, Find
     Query("players/query", Json{{"type", kTypeNames[index]}, {"values", ids}}, onAnswer, onFailure);
 }
 
-void Session::FindPlayer(const NetworkCredentials& credentials, FindPlayerSuccessCallback onSuccess, FailureCallback onFailure) {
+void Session::FindPlayer(const NetworkCredentials& credentials, FindPlayerSuccessCallback onSuccess,
+                         FailureCallback onFailure) {
     RequireCallbacks(onSuccess, onFailure);
     const auto onAnswer = [onSuccess](const Json& answer) {
         const std::string id = Wire::Text(answer, "playerId");
@@ -338,7 +347,7 @@ void Session::Query(std::string_view endpoint, const Json& body, std::function<v
                     FailureCallback onFailure) {
     const auto onResponse = [onAnswer, onFailure](const HttpResponse& response) {
         const Json answer = Wire::Object(response.body);
-        response.status == Wire::kOk && answer.is_object() ? onAnswer(answer) : onFailure(ErrorOf(response.status));
+        response.status == Wire::kOk&& answer.is_object() ? onAnswer(answer) : onFailure(ErrorOf(response.status));
     };
     HttpPost(HarbexRequest::Builder(parameters_, "session", "1", endpoint).SetBody(body).Build(), onResponse,
              [onFailure](const std::string&) { onFailure(ErrorNetworkFailure); });
@@ -376,12 +385,9 @@ std::string Session::GetProfileFieldsAsJsonString() const {
 
 std::string Session::GetEnvironment(const IdentitySessionParameters& parameters) {
     const DeviceFacts& facts = Device::Facts();
-    const Json device{{"deviceType", facts.model},
-                      {"os", facts.osName},
-                      {"osVersion", facts.osVersion},
-                      {"id", RequireDeviceIds().DeviceIdentifier},
-                      {"utcOffset", UtcOffset()},
-                      {"locale", LocaleOrDefault(parameters.Locale)}};
+    const Json device{{"deviceType", facts.model},    {"os", facts.osName},
+                      {"osVersion", facts.osVersion}, {"id", RequireDeviceIds().DeviceIdentifier},
+                      {"utcOffset", UtcOffset()},     {"locale", LocaleOrDefault(parameters.Locale)}};
     Json app{{"appId", parameters.ClientId},
              {"version", parameters.ClientVersion},
              {"distributionChannel", parameters.DistributionChannel},

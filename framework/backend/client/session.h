@@ -133,10 +133,11 @@ private:
 
     bool BeginLogin(const NewSessionSuccessCallback& onSuccess, const FailureCallback& onFailure);
     HarbexRequest SignedRequest(std::string_view endpoint, const Json& proof) const;
-    void SendLogin(const HarbexRequest& request, const char* failureLine, NewSessionSuccessCallback onSuccess,
-                   FailureCallback onFailure);
-    /// None when the answer was taken.
-    std::optional<FailureDetails> TakeLoginAnswer(const HttpResponse& response);
+    void SendLogin(std::string_view endpoint, const Json& proof, const char* failureLine,
+                   const NewSessionSuccessCallback& onSuccess, const FailureCallback& onFailure);
+    /// Throws `std::runtime_error`, having changed nothing, when the answer is unusable.
+    void TakeLoginAnswer(const Json& answer, const std::string& tokenSent);
+    void MarkInitialized();
     void SetUp(const Json& answer);
     void FinishRefresh(std::optional<ErrorCode> failure);
     void Query(std::string_view endpoint, const Json& body, std::function<void(const Json&)> onAnswer,

@@ -20,7 +20,8 @@ constexpr std::size_t kMaxValueSize = 16 * 1024 * 1024;
 /// The hash of each key's value as this device last saw it, per player, encrypted in the preference store.
 class HashCache {
 public:
-    explicit HashCache(const std::string& playerId) : preferenceKey_("HarbexLocalStorage_dravoth_storage_hashes_" + playerId) {
+    explicit HashCache(const std::string& playerId)
+        : preferenceKey_("HarbexLocalStorage_dravoth_storage_hashes_" + playerId) {
         const std::string cipher = FromBase64(Preferences::GetString(preferenceKey_)).value_or("");
         hashes_ = Wire::TextMap(keys_.Decrypt(keys_.LocalStorage, cipher), "hashes");
     }
@@ -72,7 +73,8 @@ struct Storage::Answer {
 Storage::Storage(Session& session, Scope scope)
     : AsyncService("Storage", &session), parameters_(session.GetParams()), scope_(scope) {}
 
-Task<SetStorageResult> Storage::SetAsync(std::string key, std::string value, DataSetConflictCallback onConflict, UploadMode mode) {
+Task<SetStorageResult> Storage::SetAsync(std::string key, std::string value, DataSetConflictCallback onConflict,
+                                         UploadMode mode) {
     CheckCall(key);
     RequireCallbacks(onConflict);
     return WriteOrResolve({std::move(key), std::move(value)}, std::move(onConflict), mode);
@@ -91,7 +93,9 @@ Task<GetAccountStorageResult> Storage::GetAsync(std::vector<std::string> account
 template <class Result, class Value, class OnSuccess>
 Task<> Storage::Report(Task<Result> operation, Value Result::*value, OnSuccess onSuccess, ErrorCallback onError) {
     const Result result = co_await operation;
-    PostEvent([=] { result.ErrorCode == NoError ? onSuccess(result.Key, result.*value) : onError(result.Key, result.ErrorCode); });
+    PostEvent([=] {
+        result.ErrorCode == NoError ? onSuccess(result.Key, result.*value) : onError(result.Key, result.ErrorCode);
+    });
 }
 
 void Storage::Set(const std::string& key, const std::string& value, ValueCallback onSuccess, ErrorCallback onFailure,
@@ -129,7 +133,7 @@ HarbexRequest::Builder Storage::Request(std::string_view endpoint) const {
     return HarbexRequest::Builder(parameters_, "storage", "1.0", endpoint).WithoutApp();
 }
 
-Task<Storage::Answer> Storage::Exchange(HttpMethod method, const HarbexRequest::Builder& request) {
+Task<Storage::Answer> Storage::Exchange(HttpMethod method, HarbexRequest::Builder request) {
     if (!SessionForRequest()) co_return Answer{ErrorServiceNotAvailable};
     const Task<HttpResponse> sent = SendHarbexRequestAsync(method, request.Build());
     try {
@@ -161,7 +165,8 @@ Task<Storage::ErrorCode> Storage::Write(std::string key, std::string value, Uplo
     co_return answer.code;
 }
 
-Task<SetStorageResult> Storage::WriteOrResolve(SetStorageResult entry, DataSetConflictCallback onConflict, UploadMode mode) {
+Task<SetStorageResult> Storage::WriteOrResolve(SetStorageResult entry, DataSetConflictCallback onConflict,
+                                               UploadMode mode) {
     const Task<ErrorCode> write = Write(entry.Key, entry.Value, mode, false);
     entry.ErrorCode = co_await write;
     if (entry.ErrorCode != ErrorConflict) {

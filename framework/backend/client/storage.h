@@ -58,13 +58,16 @@ private:
 
     std::string EncodeKey(const std::string& key) const;
     HarbexRequest::Builder Request(std::string_view endpoint) const;
-    Task<Answer> Exchange(HttpMethod method, HarbexRequest request);
+    void CheckCall(const std::string& key) const;
+    Task<Answer> Exchange(HttpMethod method, HarbexRequest::Builder request);
     Task<ErrorCode> Write(std::string key, std::string value, UploadMode mode, bool force);
-    Task<GetStorageResult> Read(std::string key, std::string* hash);
-    Task<SetStorageResult> ResolveConflict(std::string key, std::string value, DataSetConflictCallback onConflict,
-                                           UploadMode mode);
-    bool CheckCall(const std::string& key) const;
+    Task<SetStorageResult> WriteOrResolve(SetStorageResult entry, DataSetConflictCallback onConflict, UploadMode mode);
+    Task<GetStorageResult> Read(std::string key);
+    Task<GetAccountStorageResult> ReadAccounts(std::vector<std::string> accountIds, std::string key);
+    template <class Result, class Value, class OnSuccess>
+    Task<> Report(Task<Result> operation, Value Result::*value, OnSuccess onSuccess, ErrorCallback onError);
 
+    IdentitySessionParameters parameters_;
     Scope scope_;
 };
 

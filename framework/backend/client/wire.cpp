@@ -39,7 +39,8 @@ std::string Text(const Json& object, const char* name) {
 
 std::int64_t Integer(const Json& object, const char* name) {
     const Json& member = Member(object, name);
-    const bool fits = member.is_number_integer() || (member.is_number() && std::abs(member.get<double>()) < kLargestInteger);
+    const bool fits =
+        member.is_number_integer() || (member.is_number() && std::abs(member.get<double>()) < kLargestInteger);
     return fits ? member.get<std::int64_t>() : 0;
 }
 
