@@ -186,4 +186,8 @@ std::vector<PendingNotification> NotificationService::TakeAll(const Filter& matc
     return taken;
 }
 
+void NotificationInstaller::Install(Container& container) {
+    container.Bind<NotificationService>();
+}
+
 }  // namespace YelnGames::Framework

@@ -83,7 +83,7 @@ private:
 
 class NotificationInstaller {
 public:
-    static void Install(Container& container) { container.Bind<NotificationService>(); }
+    static void Install(Container& container);
 };
 
 }  // namespace YelnGames::Framework

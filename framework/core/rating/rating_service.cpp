@@ -90,4 +90,8 @@ void RatingService::DebugLog(std::string_view message) const {
                                    minimumGamesPlayed_, message));
 }
 
+void RatingInstaller::Install(Container& container) {
+    container.Bind<RatingService>();
+}
+
 }  // namespace YelnGames::Framework

@@ -38,7 +38,7 @@ private:
 
 class RatingInstaller {
 public:
-    static void Install(Container& container) { container.Bind<RatingService>(); }
+    static void Install(Container& container);
 };
 
 /// Put it in a scene to have the prompt show nothing.

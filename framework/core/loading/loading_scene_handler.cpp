@@ -1,0 +1,109 @@
+#include "framework/core/loading/loading_scene_handler.h"
+
+#include <algorithm>
+
+#include "engine/assets/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/alert_dialog.h"
+#include "engine/ui/canvas.h"
+#include "framework/core/loading/progress_bar.h"
+#include "framework/core/startup/yeln_framework_handler.h"
+#include "framework/core/yeln_framework.h"
+
+namespace YelnGames::Framework {
+namespace {
+
+// Where on the bar each stage ends.
+constexpr float kFrameworkEnd = 0.5f;
+constexpr float kSceneEnd = 0.8f;
+
+constexpr int kSettlingFrames = 10;
+constexpr Seconds kAdvertPatience = 5s;
+constexpr float kFadePerSecond = 2;
+constexpr auto kColdStart = YelnFramework::LaunchKind::ColdStart;
+
+}  // namespace
+
+REGISTER_TYPE(LoadingSceneHandler);
+
+void LoadingSceneHandler::Describe(Fields<LoadingSceneHandler>& f) {
+    f.Optional("uiGroup", &LoadingSceneHandler::uiGroup_);
+    f.Optional("progressBar", &LoadingSceneHandler::progressBar_);
+    f.Required("sceneToLoad", &LoadingSceneHandler::sceneToLoad_);
+}
+
+void LoadingSceneHandler::OnCreate() {
+    if (!uiGroup_) uiGroup_ = GetNode().GetComponent<CanvasGroup>();
+    if (!progressBar_) progressBar_ = GetNode().GetComponentInChildren<ProgressBar>();
+}
+
+Task<> LoadingSceneHandler::Run() {
+    YelnFramework::frameworkHandler->LoadingProgress().Changed.Subscribe(
+        this, &LoadingSceneHandler::UpdateYelnFrameworkProgress);
+    co_await WaitUntil([] { return YelnFramework::IsReady(); });
+    co_await LoadScene();
+}
+
+void LoadingSceneHandler::UpdateYelnFrameworkProgress(float percentage) {
+    progressBar_->UpdateProgress(percentage, 0, kFrameworkEnd);
+}
+
+Task<> LoadingSceneHandler::LoadScene() {
+    while (true) {
+        const bool isLoaded = co_await TryLoad();
+        if (isLoaded) break;
+        const bool retry = co_await AskToRetry();
+        if (!retry) {
+            Device::Quit(EXIT_FAILURE);
+            co_return;
+        }
+    }
+    co_await DelayFrames(kSettlingFrames);
+    while (!std::ranges::all_of(Scenes::Loaded(), &Scene::IsLoaded)) co_await NextFrame();
+
+    if (YelnFramework::WillShowAppOpenAd(kColdStart) && Harbex::Session::GetTime() != 0) co_await ShowColdStartAdvert();
+    co_await Hide();
+    Scenes::Unload(&GetNode().GetScene());
+}
+
+Task<bool> LoadingSceneHandler::TryLoad() {
+    try {
+        const Task<Handle<Scene>> load = Scenes::Load(sceneToLoad_);
+        const Handle<Scene> scene = co_await load;
+        // A scene loads within one frame, so its share of the bar has no values in between.
+        progressBar_->UpdateProgress(1, kFrameworkEnd, kSceneEnd);
+        // What the game creates from now on must not be unloaded with this screen.
+        if (scene && &Scenes::Active() == &GetNode().GetScene()) Scenes::SetActive(*scene);
+        co_return true;
+    } catch (const std::exception&) {
+        LogException(std::current_exception());
+        co_return false;
+    }
+}
+
+Task<bool> LoadingSceneHandler::AskToRetry() {
+    const CompletionSource<bool> retry;
+    AlertDialog::Show(this, {"Oh no!", "The game could not be loaded.", {"Retry", "Quit"}, "sprites/ui/face_dizzy"},
+                      [retry](std::size_t button) { retry.SetResult(button == 0); });
+    return retry.GetTask();
+}
+
+Task<> LoadingSceneHandler::ShowColdStartAdvert() {
+    try {
+        co_await Timeout(WaitUntil([] { return YelnFramework::CanShowAppOpenAd(kColdStart); }), kAdvertPatience);
+    } catch (const TimeoutError&) {
+        co_return;
+    }
+    const CompletionSource<> closed;
+    YelnFramework::ShowAppOpenAd(kColdStart, "cold_start", [closed](bool) { closed.SetResult(); });
+    co_await closed.GetTask();
+}
+
+Task<> LoadingSceneHandler::Hide() {
+    while (uiGroup_->Alpha() > 0) {
+        uiGroup_->SetAlpha(uiGroup_->Alpha() - kFadePerSecond * Time::UnscaledDelta());
+        co_await NextFrame();
+    }
+}
+
+}  // namespace YelnGames::Framework

@@ -1,0 +1,42 @@
+#include "framework/privacy/terms_service.h"
+
+#include "engine/async/waits.h"
+#include "framework/backend/harbex_exception.h"
+
+namespace YelnGames::Framework {
+
+Task<TosState> TosDialogAdapter::InitializeAsync() {
+    return Bridge<TosState>(dialog_, [this](auto onSuccess, auto onError) { Initialize(onSuccess, onError); });
+}
+
+Task<TosState> TosDialogAdapter::ShowAsync() {
+    return Bridge<TosState>(dialog_, [this](auto onDismissed, auto) { Show(onDismissed); });
+}
+
+Task<> TermsService::StartAsync() {
+    return Timeout(ProcessToSApprovalAsync(), kPrivacyStepLimit);
+}
+
+Task<> TermsService::ProcessToSApprovalAsync() {
+    while (!accepted_) {
+        IAsyncTosDialogAdapter& dialog = *dialogs_.emplace_back(factory_.Create());
+        const TosState known = co_await dialog.InitializeAsync();
+        if (known == TosState::TosStateAccepted) co_return;
+
+        const TosState answer = co_await dialog.ShowAsync();
+        if (answer == TosState::TosStateNotAccepted) continue;
+        if (answer != TosState::TosStateAccepted)
+            throw std::out_of_range("The terms dialog ended in an unknown state.");
+        // Set first, so that a failed send does not bring the dialog back.
+        accepted_ = true;
+        const Task<> sent = consents_.UpdateAnswerAsync(TosConstants::TosId, Harbex::Consents::Answer::Yes);
+        co_await sent;
+    }
+}
+
+void TermsService::RedirectToTermsOfService() {
+    ConsentExtensions::OpenSection(application_, consents_.GetConsent(TosConstants::TosId),
+                                   TosConstants::TosButtonLinkSectionId);
+}
+
+}  // namespace YelnGames::Framework
