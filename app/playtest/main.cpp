@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     commandLine.add_option_function<float>("--film", seconds(options.player.film), "Seconds between more pictures")
         ->needs(shots);
     commandLine.add_option_function<float>("--monkey", seconds(options.monkey), "Seconds of random touches instead");
-    commandLine.add_flag_callback(
-        "--verbose", [] { Engine::Log::SetPrinted(Engine::LogLevel::Info); }, "Print the whole log");
+    commandLine.add_flag("--dev", options.dev, "As a development build, which prints the whole log");
     CLI11_PARSE(commandLine, argc, argv);
 
+    if (options.dev) Engine::Log::SetPrinted(Engine::LogLevel::Info);
     if (levels.empty()) levels.emplace_back();
     try {
         bool passed = true;

@@ -78,6 +78,7 @@ bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
     const TemporaryFolder dataDir;
     Options start = PlaytestStart(dataDir.Path());
     start.size = options.size;
+    start.dev = options.dev;
     start.seed = options.seed;
 
     Application application(start);

@@ -13,6 +13,7 @@ struct PlaytestOptions {
     Seconds monkey{};
     /// The player has every tool in gold.
     bool golden = false;
+    bool dev = false;
     std::uint64_t seed = 1;
     std::optional<glm::ivec2> size;
     Player::Options player;

@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/alert_dialog.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -13,7 +14,7 @@ using namespace Engine;
 
 /// Names and labels of buttons, in lower case and without blanks or a last "button". The earlier is preferred.
 constexpr std::string_view kWaysThrough[] = {
-    "nothanks", "acceptall", "accept", "agree", "ok", "notnow", "later", "close", "continue", "patient", "start",
+    "nothanks", "acceptall", "accept", "ok", "notnow", "later", "close", "continue", "patient", "start",
 };
 
 std::string Plain(std::string_view caption) {
@@ -31,6 +32,9 @@ bool IsCalled(const Button& button, std::string_view word) {
 }  // namespace
 
 std::optional<Vec2> FindWayThrough() {
+    for (const AlertDialog* alert : Scenes::FindAll<AlertDialog>()) {
+        if (const auto point = alert->Buttons().empty() ? std::nullopt : alert->Buttons().front()->TapPoint()) return point;
+    }
     const auto buttons = Scenes::FindAll<Button>();
     for (const std::string_view word : kWaysThrough) {
         for (const Button* button : buttons) {
@@ -42,7 +46,7 @@ std::optional<Vec2> FindWayThrough() {
 }
 
 bool IsCoveredBySystem() {
-    return std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* button) {
+    return Scenes::FindFirst<AlertDialog>() || std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* button) {
         const Canvas* canvas = button->GetNode().GetComponentInParent<Canvas>();
         const bool isSystems = canvas && canvas->Root().GetSortingLayer() == SortingLayer::System;
         return isSystems && IsCalled(*button, "close") && button->TapPoint();

@@ -41,7 +41,9 @@ Container::~Container() {
 }
 
 void Container::BindObject(Object& object, std::string id) {
-    NewInstanceBinding(&object, &object).id = std::move(id);
+    Binding& binding = NewInstanceBinding(&object, &object);
+    binding.id = std::move(id);
+    binding.instance->initializable = dynamic_cast<IInitializable*>(&object);
 }
 
 void Container::Inject(Object& object) {
