@@ -1,5 +1,6 @@
 #include "game/content/tools/opening_hint.h"
 
+#include "engine/async/waits.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/core/camera/camera_service.h"
@@ -22,18 +23,26 @@ void OpeningHint::Describe(Fields<OpeningHint>& f) {
     f.Optional("gesture", &OpeningHint::gesture_);
     f.Optional("slide", &OpeningHint::slide_);
     f.Optional("until", &OpeningHint::until_);
+    f.Optional("delay", &OpeningHint::delay_);
 }
 
 void OpeningHint::OnStart() {
+    if (delay_ <= 0s) return Show();
+    After(this, Delay(delay_), [this] { Show(); });
+}
+
+void OpeningHint::Show() {
     const auto& tool = GetNode().Require<ToolHandler>();
     const Vec3 start = tool.PivotTransform().Position();
     const DiseaseHandler* nearest = diseaseService_->GetClosestDisease(tool.GetDiseaseData(), start);
     if (!nearest) return;
     const auto diseases = diseaseService_->GetDiseases(tool.GetDiseaseData());
     diseases_.assign(diseases.begin(), diseases.end());
+    if (IsUnderstood()) return;
 
     const Camera& camera = *cameraService_->GetMainCamera();
     const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->GetNode().Position()));
+    if (gesture_ == Gesture::Tap) return hint_.ShowTap(*tutorialService_, ailment);
     if (gesture_ == Gesture::Eight) {
         hint_.ShowEight(*tutorialService_, ailment);
         return;

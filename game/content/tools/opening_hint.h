@@ -13,6 +13,7 @@ public:
         Approach,  ///< From the tool to the nearest ailment, and then on by "slide".
         Slide,     ///< From the nearest ailment by "slide".
         Eight,     ///< Over the nearest ailment.
+        Tap,       ///< On the nearest ailment.
     };
     /// What shows that the player has understood.
     enum class Until { Lock, Progress, Cure };
@@ -25,6 +26,7 @@ protected:
     void OnDisable() override { hint_.Dismiss(); }
 
 private:
+    void Show();
     bool IsUnderstood() const;
 
     TutorialService* tutorialService_ = nullptr;
@@ -33,6 +35,7 @@ private:
     Gesture gesture_ = Gesture::Approach;
     Vec2 slide_{};  ///< Canvas units.
     Until until_ = Until::Progress;
+    Seconds delay_{};  ///< For a camera that moves as the step begins.
     std::vector<Handle<DiseaseHandler>> diseases_;
     HandHint hint_;
 };

@@ -19,6 +19,7 @@ public:
     SlideHandTutorial* ShowSlide(TutorialService& tutorials, Vec2 from, Vec2 to, float rotation = 0);
     /// A hand that traces a figure eight.
     EightSlideHandTutorial* ShowEight(TutorialService& tutorials, Vec2 position = {});
+    void ShowTap(TutorialService& tutorials, Vec2 position);
     void Dismiss();
     bool IsShown() const { return static_cast<bool>(tutorial_); }
 

@@ -44,6 +44,11 @@ EightSlideHandTutorial* HandHint::ShowEight(TutorialService& tutorials, Vec2 pos
     return eight;
 }
 
+void HandHint::ShowTap(TutorialService& tutorials, Vec2 position) {
+    Dismiss();
+    if (auto* tap = tutorials.Create<TapHandTutorial>()) Show(*tap, position);
+}
+
 void HandHint::Show(BaseHandTutorial& tutorial, Vec2 position) {
     tutorial_ = &tutorial;
     tutorial.SetAppearPosition(position);

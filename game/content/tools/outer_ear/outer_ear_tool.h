@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/levels/hints/hand_hint.h"
+#include "game/levels/tools/advanced_tool_handler_base.h"
+
+namespace Sanavel {
+
+class ControlledAudioPlayer;
+class EarOutsideHandler;
+
+/// What the outer ear's dragged tools share. Each glides onto its one ailment, shows a slide hint there until the
+/// screen is touched, and then turns drags into progress, with a looping sound.
+class OuterEarTool : public AdvancedToolHandlerBase {
+public:
+    /// It has arrived, and drags count.
+    bool Started() const { return started_; }
+    /// Its work is done.
+    bool Finishing() const { return finishing_; }
+
+protected:
+    static constexpr Seconds kGlideTime = 1s;
+
+    void OnUpdate() override;
+    void OnMiniGameStepStarted(const MiniGameStepStarted& signal) final;
+    void OnTargetDisease() final {}
+
+    /// The camera is already on its way.
+    virtual void OnOwnStepStarted() {}
+    /// Whether this frame's drag keeps the sound going.
+    virtual bool IsWorkingDrag() const = 0;
+
+    EarOutsideHandler& Ear() const;
+    /// Both are shares of the screen: from its centre, and on from there.
+    SlideHandTutorial* ShowHint(Vec2 from, Vec2 slide);
+    /// The sound and the haptic of one frame's work.
+    void PlayFeedback();
+    void Finish();
+
+    Handle<ControlledAudioPlayer> audioPlayer_;
+    HandHint slideTutorial_;
+    bool started_ = false;
+    bool finishing_ = false;
+};
+
+/// The swab, which only follows the finger.
+class ToolCleanEar : public AdvancedToolHandlerBase {
+protected:
+    void OnMiniGameStepStarted(const MiniGameStepStarted&) override {}
+    void ProgressChangeUpdated(bool) override {}
+    void OnTargetDisease() override {}
+};
+
+}  // namespace Sanavel
