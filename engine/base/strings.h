@@ -14,6 +14,7 @@ inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 std::string_view Trim(std::string_view text, std::string_view characters = kWhiteSpace);
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 inline bool ContainsText(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

@@ -30,6 +30,8 @@ public:
     float DragThreshold() const;
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+    Atlas& GetAtlas() { return atlas_; }
+
     void Run(Phase phase) override;
 
 private:

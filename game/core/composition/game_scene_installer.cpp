@@ -22,6 +22,9 @@
 #include "game/levels/order/level_service.h"
 #include "game/meta/currency/currency_service.h"
 #include "game/meta/currency/yeln_flow_piece.h"
+#include "game/meta/decorations/decoration_item_data.h"
+#include "game/meta/decorations/decoration_service.h"
+#include "game/meta/video_offer.h"
 
 namespace Sanavel {
 
@@ -38,12 +41,16 @@ struct GameSceneSignalInstaller {
 /// The gameplay services, which live as long as the game scene.
 class GameSceneInstaller : public ContextInstaller {
 public:
-    static void Describe(Fields<GameSceneInstaller>& f) { f.Inject(&GameSceneInstaller::currencySettings_); }
+    static void Describe(Fields<GameSceneInstaller>& f) {
+        f.Optional("decorationItems", &GameSceneInstaller::decorationItems_);
+        f.Inject(&GameSceneInstaller::currencySettings_);
+    }
 
     void RegisterServices(Container& container) override {
         if (container.Has<ContextService>()) PushContainer(container);
         GameSceneSignalInstaller::Install(container);
 
+        container.BindInstance(decorationItems_);
         container.Bind<TutorialService>();
         container.Bind<FeedbackService>();
         container.Bind<SoundService>();
@@ -59,6 +66,8 @@ public:
         container.Bind<AnalyticsService>().NonLazy();
         container.Bind<AdListener>().NonLazy();
         container.Bind<NoInternetHandler>().NonLazy();
+        container.Bind<DecorationService>();
+        container.Bind<VideoOffer>();
         container.Bind<PopupManagementService>();
         for (const CurrencyData* currency : currencySettings_->currencyDataList) BindCurrency(container, *currency);
         container.Bind<BasePopup::Factory>();
@@ -77,6 +86,7 @@ private:
             .WithId(currency.IdName());
     }
 
+    std::vector<DecorationItemData*> decorationItems_;
     CurrencyService::Settings* currencySettings_ = nullptr;
     std::vector<std::unique_ptr<CurrencyData>> currencyCopies_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/core/buttons/base_button.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Sanavel {
+
+/// Shows a house advert. It stays invisible, through the canvas group on its node, until one has loaded.
+class CrossPromoButton : public BaseButton {
+private:
+    void OnStart() override;
+    Task<> RevealWhenLoaded();
+    void SetShown(bool isShown) const;
+    void ShowAdvert();
+
+    bool isClicked_ = false;
+};
+
+}  // namespace Sanavel
