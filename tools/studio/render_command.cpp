@@ -12,6 +12,7 @@
 #include "engine/scene/node_builder.h"
 #include "engine/scene/world.h"
 #include "tools/studio/command.h"
+#include "tools/studio/icon_capture.h"
 
 namespace Studio {
 namespace {
@@ -89,6 +90,7 @@ public:
         options.add_option("--hide", hidden_, "Names of nodes to switch off")->delimiter(',');
         options.add_option("--blend", blendWeights_, "Weights of every model's blend shapes, in order")->delimiter(',');
         options.add_option("--material", material_, "A material for every mesh, such as materials/skin_dark");
+        options.add_flag("--icon", isIcon_, "Fills the picture, on a clear ground and with a white border");
         options.add_option("--frames", frames_, "Frames to run first")->check(CLI::PositiveNumber);
         options.add_option("--supersample", supersampling_, "1 is what a player sees")->check(CLI::Range(1, 4));
     }
@@ -102,8 +104,8 @@ public:
 
         Runtime runtime;
         Node& stage = Node::Create("Stage");
-        if (std::ranges::none_of(arguments_,
-                                 [](const auto& name) { return ContentPath(name).starts_with("scenes/"); })) {
+        if (!isIcon_ && std::ranges::none_of(
+                            arguments_, [](const auto& name) { return ContentPath(name).starts_with("scenes/"); })) {
             stage.AddComponent<Backdrop>();
         }
         for (const std::string& argument : std::span(arguments_).first(arguments_.size() - 1)) Place(argument, stage);
@@ -123,7 +125,7 @@ public:
         std::vector<Bitmap> pictures;
         for (const float turn : turns_) {
             eye.RotateAround(focus, kUp, turn);
-            pictures.push_back(RenderSystem::Get().Capture(supersampling_));
+            pictures.push_back(isIcon_ ? CaptureIcon(*camera) : RenderSystem::Get().Capture(supersampling_));
             eye.RotateAround(focus, kUp, -turn);
         }
         SideBySide(pictures).SavePng(arguments_.back());
@@ -195,6 +197,7 @@ private:
     float tilt_ = 0;
     std::vector<std::string> shown_, hidden_;
     std::vector<float> blendWeights_;
+    bool isIcon_ = false;
     int frames_ = 1;
     int supersampling_ = 1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
+#include "game/core/save/save_service.h"
 #include "game/meta/achievements/achievement_data.h"
 
 namespace Sanavel {

@@ -1,5 +1,7 @@
 #include "engine/assets/fields.h"
 #include "game/core/composition/context_service.h"
+#include "game/core/save/save_service.h"
+#include "game/levels/order/level_service.h"
 #include "game/meta/lobby/meta_handler.h"
 #include "game/meta/lobby/meta_scene_input_service.h"
 #include "game/meta/lobby/player_name.h"

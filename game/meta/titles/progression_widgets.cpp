@@ -135,15 +135,19 @@ void TitleProgressionBarLicenceUI::SetTitle(const Title* title) {
 
 void TitleProgressionUI::Describe(Fields<TitleProgressionUI>& f) {
     f.Required("currentTitle", &TitleProgressionUI::currentTitle_);
-    f.Required("nextTitle", &TitleProgressionUI::nextTitle_);
-    f.Required("progressBar", &TitleProgressionUI::progressBar_);
+    f.Optional("nextTitle", &TitleProgressionUI::nextTitle_);
+    f.Optional("progressBar", &TitleProgressionUI::progressBar_);
     f.Optional("gameWonMenu", &TitleProgressionUI::gameWonMenu_);
     f.Inject(&TitleProgressionUI::levelService_);
 }
 
 void TitleProgressionUI::SetTitles() {
     currentTitle_->SetTitle(levelService_->CurrentProgress().currentTitle);
-    nextTitle_->SetTitle(levelService_->NextTitle());
+    if (nextTitle_) nextTitle_->SetTitle(levelService_->NextTitle());
+}
+
+void TitleProgressionUI::SetProgressBar() {
+    if (progressBar_) progressBar_->SetProgress(levelService_->CurrentProgress(), gameWonMenu_);
 }
 
 void TitleProgressionUI::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 #include "game/core/audio/audio_players.h"
 #include "game/levels/order/level_service.h"
@@ -104,13 +105,13 @@ private:
     Handle<Text> titleText_;
 };
 
-/// The current and the next title, with a bar from one to the other.
+/// The current title and, where they are authored, the next one and a bar between the two.
 class TitleProgressionUI : public Component {
 public:
     static void Describe(Fields<TitleProgressionUI>& f);
 
     void SetTitles();
-    void SetProgressBar() { progressBar_->SetProgress(levelService_->CurrentProgress(), gameWonMenu_); }
+    void SetProgressBar();
     /// This panel has no row of patients.
     void SetPatientGroup() {}
 
