@@ -14,9 +14,9 @@ constexpr float kScrubSpeed = 450;
 /// How near a person gets to where a stroke should end, in the hand's pixels.
 constexpr float kStrokeSlack = 14;
 
-void Sweep(Treatment& treatment, const ToolHandlerBase& tool) {
+void Sweep(Treatment& treatment, const Node& tip) {
     const auto ailment = treatment.NearestAilment();
-    while (!Treatment::IsCured(ailment)) treatment.SteerToward(tool.MovementBase(), ailment->GetNode().Position());
+    while (!Treatment::IsCured(ailment)) treatment.SteerToward(tip, ailment->GetNode().Position());
 }
 
 /// Goes down and up over the painted ailment, from left to right, with `spacing` between the downward strokes.
@@ -52,15 +52,15 @@ GESTURE(BrickTool) {
 }
 
 GESTURE(ScissorsTool) {
-    Sweep(treatment, tool);
+    Sweep(treatment, tool.MovementBase());
 }
 
 GESTURE(FungusRootTool) {
-    Sweep(treatment, tool);
+    Sweep(treatment, tool.MovementBase());
 }
 
 GESTURE(HairTool) {
-    Sweep(treatment, tool);
+    Sweep(treatment, *tool.GetNode().FindDescendant("Clipper"));  // Its teeth, where a person looks.
 }
 
 GESTURE(CallusTool) {

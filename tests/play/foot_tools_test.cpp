@@ -1,0 +1,95 @@
+#include "engine/paint/paintable_texture.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/content/diseases/foot/painted_disease.h"
+#include "game/content/diseases/hair_disease.h"
+#include "game/content/tools/sweep_tool.h"
+#include "game/levels/game_service.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+class FootTools : public GameTest {
+protected:
+    void Enter(std::string_view steps, std::string_view organ = "data/foot/sole") {
+        DefineLevel(steps, organ);
+        EnterLevel();
+        GetHand().Wait(0.5s);
+    }
+    static const ToolHandlerBase& Tool() { return *Scenes::FindFirst<ToolHandlerBase>(); }
+    Treatment Eyes() { return {GetHand(), Tool()}; }
+};
+
+TEST(SweepBands, AnEdgeBelongsToNeitherBand) {
+    using Band = SweepTool::Band;
+    const SweepTool::Bands bands{.cutBelow = 0.4f, .slowBelow = 0.6f};
+    for (const auto& [distance, band] :
+         {std::pair{0.39f, Band::Cut}, {0.4f, Band::Free}, {0.5f, Band::Slow}, {0.6f, Band::Free}}) {
+        EXPECT_EQ(bands.Of(distance), band) << distance;
+    }
+}
+
+TEST_F(FootTools, APaintedAilmentIsWholeAndVisibleAgainInTheNextLevel) {
+    Enter(R"([{"disease": "data/foot/ice", "spawnIndices": [0]}])");
+    const auto film = [] { return Scenes::FindFirst<Ice>()->GetNode().GetComponentInChildren<MeshRenderer>(); };
+    const auto material = film()->SharedMaterial();
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    GetHand().Wait(0.6s);
+    ASSERT_EQ(material->GetFloat("_Alpha_Mul"), 0);
+
+    ASSERT_TRUE(player->Advance()) << Report();
+    EXPECT_EQ(film()->SharedMaterial(), material);
+    EXPECT_EQ(material->GetFloat("_Alpha_Mul"), 1);
+    EXPECT_GT(film()->GetNode().Require<ChannelCounter>().CountR(), 0);
+}
+
+TEST_F(FootTools, TheFileBitesOnlyDownwardAndOnlyIntoCallus) {
+    Enter(
+        R"([{"disease": "data/foot/callus", "spawnIndices": [0]}, {"disease": "data/foot/ice", "spawnIndices": [0]}])");
+    const DiseaseHandler& callus = *Scenes::FindFirst<CallusDisease>();
+    auto& ice = *Scenes::FindFirst<Ice>()->GetNode().GetComponentInChildren<ChannelCounter>();
+    const int wholeIce = ice.CountR();
+
+    GetHand().Drag({-100, 260});
+    GetHand().Wait(0.2s);
+    EXPECT_EQ(callus.CurrentProgress(), 0);
+    GetHand().Drag({0, -150});
+    EXPECT_GT(callus.CurrentProgress(), 0.1f);
+    EXPECT_EQ(ice.CountR(), wholeIce);
+}
+
+TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
+    Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1]}])");
+    const auto brick = Eyes().NearestAilment();
+    while (!Tool().LockedDisease()) Eyes().SteerToward(Tool().MovementBase(), brick->GetNode().Position());
+
+    GetHand().Drag({60, 120});
+    EXPECT_EQ(brick->CurrentProgress(), 0);
+    GetHand().Drag({0, -200}, 200 * 60);
+    EXPECT_NEAR(brick->CurrentProgress(), 0.05f, 0.001f) << "a jerk counts as five pixels";
+    GetHand().Drag({0, -200}, 250);
+    EXPECT_TRUE(Treatment::IsCured(brick));
+}
+
+TEST_F(FootTools, PausingInTheMiddleOfADragStopsTheSpray) {
+    Enter(R"([{"disease": "data/foot/roots", "spawnIndices": [1]}])");
+    const auto& mist = Tool().GetNode().FindDescendant("Mist")->Require<ParticleSystem>();
+    GetHand().Drag({-20, 0});
+    ASSERT_TRUE(mist.IsPlaying());
+    Service<GameService>().PauseGame();
+    GetHand().Wait(0.1s);
+    EXPECT_FALSE(mist.IsPlaying());
+}
+
+TEST_F(FootTools, HairFallsAtTheSecondHit) {
+    Enter(R"([{"disease": "data/skin/hair", "spawnIndices": [1]}])", "data/skin/arm");
+    const DiseaseHandler& hair = *Scenes::FindFirst<HairDisease>();
+    while (hair.CurrentProgress() == 0) Eyes().SteerToward(Tool().MovementBase(), hair.GetNode().Position());
+    EXPECT_FALSE(hair.IsCompleted());
+    Eyes().SteerToward(Tool().MovementBase(), hair.GetNode().Position());
+    EXPECT_TRUE(hair.IsCompleted());
+}
+
+}  // namespace
+}  // namespace App
