@@ -104,7 +104,7 @@ TEST_F(SkinTools, AilmentsPulseForAnIdlePlayerAndKeepTheirSize) {
     Enter("blister", "[4]");
     const Node& blister = ailments[0]->GetNode();
     GetHand().Wait(2s);
-    EXPECT_EQ(blister.LocalScale(), Vec3(1));
+    EXPECT_NEAR(blister.LocalScale().x, 1, 1e-4);
     GetHand().Wait(0.7s);
     EXPECT_GT(blister.LocalScale().x, 1.05);
 

@@ -42,6 +42,8 @@ void CheckGuids(ContentSurvey& survey) {
 void CheckAilmentKinds(ContentSurvey& survey) {
     for (const DiseaseData* kind : survey.Data<DiseaseData>()) {
         for (const Template& original : kind->Templates()) {
+            if (!Assets::HasDocument(original.Path()))
+                survey.Report(*kind, "templates", "there is no " + original.Path());
             const auto isOfKind = [&](const DiseaseHandler* ailment) { return ailment->Data() == kind; };
             if (survey.WasRead(original.Path()) &&
                 std::ranges::none_of(original.Prototype().GetComponentsInChildren<DiseaseHandler>(Inactive::Include),

@@ -37,7 +37,8 @@ void RubToCure::OnUpdate() {
 }
 
 bool RubToCure::IsToolRubbing() {
-    const IToolHandler* tool = toolService_->CurrentTool();
+    // An ailment goes with the organ's scene, which outlasts the tool service's.
+    const IToolHandler* tool = toolService_ ? toolService_->CurrentTool() : nullptr;
     if (!tool || tool->Data()->GetDiseaseData() != disease_->Data()) return false;
 
     const Node& pivot = tool->PivotTransform();

@@ -41,7 +41,10 @@ REGISTER_TYPE(DiseaseHandler);
 
 void DiseaseData::Describe(Fields<DiseaseData>& f) {
     f.Base<DataBase>();
-    f.Optional("templates", &DiseaseData::templates_);
+    // By path alone: a template that is missing costs its ailments, but not every level that shares a set with them.
+    if (const auto paths = f.Take("templates")) {
+        for (const Source& path : paths->Items()) f.Self().templates_.emplace_back(path.String());
+    }
     f.Optional("rotateBySurfaceNormal", &DiseaseData::rotateBySurfaceNormal_);
     f.Optional("rotateRandom", &DiseaseData::rotateRandom_);
     f.Optional("rotateAngle", &DiseaseData::rotateAngle_);
