@@ -41,7 +41,7 @@ public:
         }
     }
 
-    std::chrono::milliseconds steppedPatience = 2s;
+    std::chrono::milliseconds steppedPatience = 10s;
 
 private:
     struct Pending {

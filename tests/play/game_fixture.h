@@ -18,11 +18,13 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() { Launch(); }
 
-    /// Quits, if need be, and sets the application up again on the same save.
-    void Launch() {
+    /// Quits, if need be, and sets the application up again on the same save, with options that `adjust` may change.
+    void Launch(const std::function<void(Options&)>& adjust = {}) {
         player.reset();
         application.reset();
-        player.emplace(application.emplace(PlaytestStart(dataDir_.Path())), Player::Options{}, report_);
+        Options options = PlaytestStart(DataDir());
+        if (adjust) adjust(options);
+        player.emplace(application.emplace(options), Player::Options{}, report_);
     }
     /// Makes a level with these steps, on this organ, the only one.
     static void DefineLevel(std::string_view steps, std::string_view organ = "data/skin/arm") {
@@ -41,6 +43,7 @@ protected:
     static T& Service() {
         return Scenes::FindFirst<ToolService>()->GetNode().GetContainer().Resolve<T>();
     }
+    const std::filesystem::path& DataDir() const { return dataDir_.Path(); }
     Hand& GetHand() { return player->GetHand(); }
     std::string Report() const { return report_.str(); }
 

@@ -99,5 +99,18 @@ TEST_F(HttpTest, ADownloadAppendsOnlyWhatContinuesItsFile) {
     }
 }
 
+TEST(HttpInRealTime, AHangingRequestHoldsUpNoFrame) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future();
+    const Testing::ScriptedServer server([&](const auto&, auto&) { released.wait(); });
+    Runtime runtime(Runtime::Options{});
+    const Task<> request = Http::SendAsync({.url = server.Url()});
+    const double start = Time::Realtime();
+    runtime.StepFor(5s);
+    EXPECT_LT(Time::Realtime() - start, 2);
+    EXPECT_FALSE(request.IsDone());
+    release.set_value();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -20,6 +20,9 @@ protected:
     void Start() {
         Launch();
         LogIn();
+        Configure();
+    }
+    void Configure() {
         Configuration().OnConfigSet.Subscribe(&listener, [this](const Json& values) { announced.push_back(values); });
         Await(Configuration().Init());
     }
@@ -84,7 +87,10 @@ TEST_F(ConfigurationTest, AnAnswerAfterTheTimeLimitStillReplacesTheCachedValues)
     Start();
     WriteServerFile("config.json", R"({"incomeIncrease": 50})");
     server.AddFault({BackendFault::Hang, "config"});
-    Start();
+    Launch();
+    LogIn();
+    Http::SetSteppedPatience(0ms);
+    Configure();
     EXPECT_NEAR(Time::Now(), 8, 0.2f);
     EXPECT_EQ(settings->IncomeIncrease(), 40);
 
