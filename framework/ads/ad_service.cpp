@@ -32,7 +32,7 @@ void CallIfSet(const Callback& callback, Args... args) {
 }
 
 bool IsLoaded(const FullScreenAd* ad, const std::string& placement) {
-    return ad && ad->IsLoaded(placement);
+    return ad && !ad->IsDestroyed() && ad->IsLoaded(placement);
 }
 
 }  // namespace

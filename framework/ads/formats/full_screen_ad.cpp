@@ -63,6 +63,8 @@ void FullScreenAd::SetLoaded(bool loaded) {
 
 void FullScreenAd::Destroy() {
     LogLine("Destroy");
+    isDestroyed_ = true;
+    FailShow();
     UnregisterEvents();
 }
 

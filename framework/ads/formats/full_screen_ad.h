@@ -20,7 +20,9 @@ public:
     virtual bool IsLoaded(const std::string& /*placement*/) const { return isLoaded_; }
     /// Ends in one `Complete`, whatever the SDK does.
     virtual void Show(const std::string& placement, const EventParameters& extras);
+    /// It no longer hears its SDK, so it must not be shown again.
     void Destroy();
+    bool IsDestroyed() const { return isDestroyed_; }
 
     /// Of the current or the last show: lower case, with the format's suffix.
     const std::string& Placement() const { return placement_; }
@@ -70,6 +72,7 @@ private:
 
     Traits traits_;
     bool autoFetch_;
+    bool isDestroyed_ = false;
     bool isLoaded_ = false;
     bool isShowing_ = false;
     bool isDisplayed_ = false;

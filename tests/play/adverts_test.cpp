@@ -1,0 +1,209 @@
+#include "engine/ui/button.h"
+#include "framework/ads/display_conditions.h"
+#include "framework/core/yeln_framework.h"
+#include "standins/adverts/local_adverts.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+using StandIns::AdvertBehaviour, StandIns::AdvertView;
+using testing::ElementsAre, testing::IsEmpty;
+using Format = IMediationSdk::Format;
+
+class Adverts : public GameTest {
+protected:
+    /// Enters a level with adverts paced by these settings, and waits for every format to load.
+    void Begin(Json settings = Json::object()) {
+        settings.emplace("hasAdOnGameSceneReload", false);
+        settings.emplace("timeBeforeFirstInterstitial", 0);
+        settings.emplace("levelsBeforeFirstInterstitial", 0);
+        settings.emplace("interstitialFrequency", 20);
+        Redefine("YelnFrameworkSettings", settings);
+        EnterLevel();
+        GetHand().Wait(6s);
+    }
+
+    template <class StandIn>
+    StandIn& Get() {
+        return application->GetRuntime().RootContainer().Resolve<StandIn>();
+    }
+    void Script(AdvertBehaviour behaviour) {
+        for (const Format format : IMediationSdk::kFormats) Get<StandIns::LocalMediation>().Script(format, behaviour);
+        Get<StandIns::LocalHouseAds>().Script(behaviour);
+    }
+    YelnFramework::AdCompletion Record() {
+        return [this](bool outcome) { outcomes_.push_back(outcome); };
+    }
+    std::vector<bool> TakeOutcomes() { return std::exchange(outcomes_, {}); }
+
+    /// False when no advert offers this button.
+    bool Tap(std::string_view name) {
+        for (const AdvertView* view : Scenes::FindAll<AdvertView>()) {
+            const Node* node = view->GetNode().FindDescendant(name);
+            if (const auto point = node ? node->Require<Button>().TapPoint() : std::nullopt) {
+                GetHand().Tap(*point);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool WatchAndClose() {
+        GetHand().Wait(5.5s);
+        return Tap("Close");
+    }
+
+private:
+    std::vector<bool> outcomes_;
+};
+
+TEST_F(Adverts, EveryRequestCompletesExactlyOnceWhateverTheSdkDoes) {
+    Begin({{"interstitialFrequency", 0}, {"delayBetweenRewardedVideoAndInterstitial", 0}});
+    const std::function<void()> requests[] = {
+        [&] { YelnFramework::ShowInterstitial("test", Record(), {}, false); },
+        [&] { YelnFramework::ForceToShowAppOpen(Record()); },
+        [&] { YelnFramework::ShowRewardedVideo("test", Record()); },
+        [&] { YelnFramework::ShowPortfolio(YelnFrameworkSettings::PortfolioPlacement(), Record()); },
+    };
+    // Interstitial, app-open, rewarded, house.
+    const std::pair<AdvertBehaviour, std::vector<bool>> cases[] = {
+        {AdvertBehaviour::Normal, {true, true, true, true}},
+        {AdvertBehaviour::EarlyClose, {true, true, false, true}},
+        {AdvertBehaviour::Silence, {true, true, false, true}},
+        {AdvertBehaviour::DisplayFailure, {false, false, false, false}},
+    };
+    for (const auto& [behaviour, expected] : cases) {
+        Script(behaviour);
+        for (const auto& request : requests) {
+            request();
+            EXPECT_EQ(WatchAndClose(), behaviour == AdvertBehaviour::Normal);
+            GetHand().Wait(4s);
+        }
+        EXPECT_EQ(TakeOutcomes(), expected) << EnumName(behaviour);
+    }
+}
+
+TEST_F(Adverts, WithoutFillRequestsAreRefusedUntilARetryLoadsOne) {
+    Script(AdvertBehaviour::NoFill);
+    Begin();
+    float height = 0;
+    EXPECT_FALSE(YelnFramework::TryGetBannerHeight(height, false));
+    YelnFramework::ShowRewardedVideo("test", Record());
+    YelnFramework::ShowInterstitial("test", Record(), {}, false);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false, false));
+
+    Script(AdvertBehaviour::Normal);
+    GetHand().Wait(35s);
+    EXPECT_TRUE(YelnFramework::HasRewardedVideo(""));
+    EXPECT_TRUE(YelnFramework::HasInterstitial(""));
+    EXPECT_TRUE(YelnFramework::TryGetBannerHeight(height, false));
+    EXPECT_NEAR(height, 65, 1);
+}
+
+TEST_F(Adverts, ASkippedVideoPaysNothingAndAnInterstitialCannotBeClosedAtOnce) {
+    Begin();
+    YelnFramework::ShowRewardedVideo("test", Record());
+    GetHand().Wait(4.5s);
+    EXPECT_FALSE(Tap("Close"));
+    EXPECT_TRUE(Tap("Skip"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+
+    YelnFramework::ShowInterstitial("test", Record(), {}, false);
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Tap("Close"));
+    GetHand().Wait(0.7s);
+    EXPECT_TRUE(Tap("Close"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+}
+
+TEST_F(Adverts, OnlyWhatWasShownSpendsThePacing) {
+    Begin();
+    Script(AdvertBehaviour::DisplayFailure);
+    YelnFramework::ShowInterstitial("test", {}, {}, false);
+    GetHand().Wait(1s);
+    EXPECT_FALSE(InterstitialAdDisplayConditions::IsFirstInterstitialDisplayed());
+    EXPECT_TRUE(YelnFramework::CanShowInterstitial());
+
+    Script(AdvertBehaviour::Normal);
+    const std::function<void()> shows[] = {[] { YelnFramework::ShowInterstitial("test", {}, {}, false); },
+                                           [] { YelnFramework::ShowRewardedVideo("test"); }};
+    for (const auto& show : shows) {
+        show();
+        ASSERT_TRUE(WatchAndClose());
+        GetHand().Wait(19s);
+        EXPECT_FALSE(YelnFramework::CanShowInterstitial());
+        GetHand().Wait(1.5s);
+        EXPECT_TRUE(YelnFramework::CanShowInterstitial());
+    }
+    YelnFramework::AddCustomInterstitialCondition([] { return false; });
+    EXPECT_FALSE(YelnFramework::CanShowInterstitial());
+}
+
+TEST_F(Adverts, AShowRequestedFromACompletionHasItsOwnCompletionAndTimer) {
+    Begin();
+    const std::string placement = YelnFrameworkSettings::PortfolioPlacement();
+    YelnFramework::ShowPortfolio(placement, [&](bool) {
+        Script(AdvertBehaviour::Silence);
+        YelnFramework::ShowPortfolio(placement, Record());
+    });
+    GetHand().Wait(2s);
+    ASSERT_TRUE(Tap("Close"));
+    GetHand().Wait(2.5s);
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+    GetHand().Wait(1s);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+}
+
+TEST_F(Adverts, SwitchingAdvertsOffLeavesOnlyThoseThePlayerAsksFor) {
+    Begin({{"isAdsEnabled", false}});
+    EXPECT_THAT(Scenes::FindAll<AdvertView>(), IsEmpty());
+    YelnFramework::ShowInterstitial("test", Record(), {}, false);
+    YelnFramework::ShowAppOpenAd(YelnFramework::LaunchKind::SoftLaunch, "test", Record());
+    YelnFramework::ShowRewardedVideo("test", Record());
+    WatchAndClose();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false, false, true));
+}
+
+TEST_F(Adverts, DestroyingThemLeavesNoRequestWaiting) {
+    Begin();
+    YelnFramework::ShowRewardedVideo("test", Record());
+    YelnFramework::DestroyAds();
+    YelnFramework::ShowInterstitial("test", Record(), {}, false);
+    WatchAndClose();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false, false));
+}
+
+TEST_F(Adverts, ComingBackShowsAnAdvertByItsRules) {
+    const auto comeBackAfter = [&](std::chrono::seconds away) {
+        application->GetRuntime().SetPaused(true);
+        Time::Skip(away);
+        application->GetRuntime().SetPaused(false);
+        GetHand().Wait(1.5s);
+        std::vector<std::string> shown;
+        for (const AdvertView* view : Scenes::FindAll<AdvertView>()) {
+            if (view->GetNode().Name() != "Banner") shown.push_back(view->GetNode().Name());
+        }
+        while (Tap("Close")) GetHand().Wait(1s);
+        return shown;
+    };
+    Begin({{"hasAdOnApplicationPause", true}, {"applicationPauseAdWaitDuration", 90}});
+    EXPECT_THAT(comeBackAfter(89s), IsEmpty());
+    EXPECT_THAT(comeBackAfter(91s), ElementsAre("Advert"));
+
+    YelnFrameworkData::SetSessionCount(100);
+    EXPECT_THAT(comeBackAfter(10s), ElementsAre("AppOpenAdvert"));
+    EXPECT_THAT(comeBackAfter(30s), IsEmpty());
+    EXPECT_THAT(comeBackAfter(30s), ElementsAre("AppOpenAdvert"));
+}
+
+TEST_F(Adverts, AReturningPlayerGetsTheColdStartAdvert) {
+    YelnFrameworkData::SetSessionCount(100);
+    Object listener;
+    int shown = 0;
+    Get<IMediationSdk>().On(Format::AppOpen).Displayed.Subscribe(&listener, [&](const auto&) { ++shown; });
+    Begin();
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace App
