@@ -35,7 +35,9 @@ public:
     }
 
     void OnRetryButtonClick() {
-        if (!std::exchange(isClicked_, true)) sceneService_->LoadGameScene(true);
+        if (std::exchange(isClicked_, true)) return;
+        // A game scene that does not skip the lobby waits for it, so that has to be loaded again too.
+        sceneService_->SkipMetaScene() ? sceneService_->LoadGameScene(true) : sceneService_->LoadMetaScene(true);
     }
 
 private:

@@ -1,0 +1,135 @@
+#include "engine/ui/image.h"
+#include "game/core/popups/popups.h"
+#include "game/core/signals.h"
+#include "game/levels/data/mini_game_data.h"
+#include "game/levels/menus/game_play_menu.h"
+#include "game/levels/menus/game_won_menu.h"
+#include "game/levels/menus/menu_service.h"
+#include "game/levels/menus/step_indicator.h"
+#include "game/levels/menus/tool_unlock_popup.h"
+#include "game/levels/order/level_service.h"
+#include "game/meta/currency/currency_data.h"
+#include "standins/adverts/local_mediation.h"
+#include "tests/play/interface_fixture.h"
+
+namespace App {
+namespace {
+
+using testing::ElementsAre;
+
+class MenuTest : public InterfaceTest {
+protected:
+    /// Enters a level of two steps. It is the only one, so it is also the next, and offers its tool.
+    void Enter(const Json& settings = Json::object()) {
+        Redefine("YelnFrameworkSettings", {{"skipMetaScene", true}, {"rewardedGold", true}, {"incomeIncrease", 25}});
+        Redefine("YelnFrameworkSettings", settings);
+        DefineLevel(R"([{"disease": "data/skin/blister", "spawnIndices": [0]},
+                        {"disease": "data/skin/worm", "spawnIndices": [1]}])");
+        EnterLevel();
+        GetHand().Wait(1.5s);
+    }
+    template <class T>
+    static T& Menu() {
+        return *Service<MenuService>().Get<T>();
+    }
+    static double Gems() { return Assets::Load<CurrencyData>("data/currency/gems").Currency(); }
+    static bool HasGoldenTool() {
+        return Service<ToolService>().IsGoldenUnlocked(Service<LevelService>().NextLevel()->ToolToUnlock());
+    }
+    void WaitForNextLevel() {
+        if (!player->Advance()) throw std::runtime_error(Report());
+        GetHand().Wait(1.5s);
+        EXPECT_EQ(Scenes::FindFirst<BasePopup>(), nullptr);
+        EXPECT_FALSE(Menu<GameWonMenu>().GetNode().IsActiveSelf());
+    }
+};
+
+TEST_F(MenuTest, TheStepRowTicksStepsOffAndIsNeverDoubled) {
+    Enter();
+    Game().ResumeGame();
+    Game().ResumeGame();
+    Service<SignalBus>().Fire(
+        OnStepCompletedSignal{nullptr, &Service<LevelService>().CurrentLevel()->MiniGameSteps()[0]});
+    GetHand().Wait(0.5s);
+
+    std::vector<std::pair<float, bool>> row;
+    for (const StepIcon* icon : Scenes::FindAll<StepIcon>()) {
+        row.emplace_back(icon->GetNode().LocalScale().x, icon->GetNode().FindDescendant("Tick")->IsActiveSelf());
+    }
+    EXPECT_THAT(row, ElementsAre(std::pair(0.9f, true), std::pair(1.25f, false)));
+}
+
+TEST_F(MenuTest, ThePlainClaimComesLateAndPaysOnce) {
+    Enter();
+    Service<LevelService>().SetCurrentLevelNumber(4);
+    Game().WinGame();
+    GetHand().Wait(2.4s);
+    EXPECT_EQ(Caption(Menu<GameWonMenu>(), "Amount"), "+200");
+    EXPECT_FALSE(Reach("NoThanks"));
+    EXPECT_FALSE(Reach("Settings"));
+
+    for (const auto* name : {"NoThanks", "NoThanks", "Claim"}) Press(name);
+    WaitForNextLevel();
+    EXPECT_EQ(Gems(), 200);
+    EXPECT_EQ(Caption(Menu<GameWonMenu>(), "Amount"), "+0");
+    EXPECT_FALSE(HasGoldenTool());
+}
+
+TEST_F(MenuTest, AWatchedVideoPaysWhereThePointerStoppedAndAnotherGildsTheTool) {
+    Enter({{"rewardMultiplier", true}});
+    Game().WinGame();
+    GetHand().Wait(0.4s);
+    WaitFor([] { return Menu<GameWonMenu>().CurrentMultiplier() == 5; }, "the best zone");
+    Menu<GameWonMenu>().ClaimReward(true);
+    Press("Close");
+    WaitFor([] { return Gems() > 0; }, "the reward");
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_EQ(Caption(Menu<GameWonMenu>(), "Claim"), "Claim x5");
+
+    Press("Continue");
+    Press("Close");
+    WaitForNextLevel();
+    EXPECT_TRUE(HasGoldenTool());
+}
+
+TEST_F(MenuTest, WithoutVideosTheRewardIsPlainAndNoLoadingPopupStays) {
+    application->GetRuntime().RootContainer().Resolve<StandIns::LocalMediation>().Script(
+        StandIns::LocalMediation::Format::Rewarded, StandIns::AdvertBehaviour::NoFill);
+    Enter({{"rewardMultiplier", false}});
+    Game().WinGame();
+    GetHand().Wait(0.5s);
+    EXPECT_EQ(Caption(Menu<GameWonMenu>(), "Claim"), "Claim x3");
+    Press("Claim");
+    Press("Continue");
+    WaitForNextLevel();
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_FALSE(HasGoldenTool());
+}
+
+TEST_F(MenuTest, RefusingTheToolWhileItIsStillAppearingLeadsOn) {
+    Enter();
+    Game().WinGame();
+    Menu<GameWonMenu>().ClaimReward(false);
+    WaitFor([] { return Popups().Get<ToolUnlockPopup>(); }, "the offer");
+    ASSERT_EQ(Popups().Get<ToolUnlockPopup>()->GetUIState(), UIState::IsAppearing);
+    Popups().Get<ToolUnlockPopup>()->NoThanksButtonClick();
+    WaitForNextLevel();
+}
+
+TEST_F(MenuTest, ThePauseAndFailedMenusLeadBackIntoTheLevel) {
+    Enter();
+    Game().PauseGame();
+    GetHand().Wait(0.6s);
+    EXPECT_FALSE(Menu<GamePlayMenu>().GetNode().IsActiveSelf());
+    Press("Resume");
+    GetHand().Wait(0.6s);
+    EXPECT_TRUE(Menu<GamePlayMenu>().IsVisible());
+
+    Game().FailGame();
+    Press("TryAgain");
+    WaitForNextLevel();
+    EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 0);
+}
+
+}  // namespace
+}  // namespace App
