@@ -21,6 +21,8 @@ float Hand::Scale() {
 
 void Hand::Press(Vec2 point) {
     Lift();
+    // No finger is back within a frame, and the touch flags are only cleared by a frame without any.
+    if (!Input::Touches().empty()) runFrame_();
     position_ = point;
     isDown_ = true;
     Input::InjectDown(kFingerId, position_);

@@ -51,7 +51,7 @@ TEST_F(FootTools, TheFileBitesOnlyDownwardAndOnlyIntoCallus) {
     auto& ice = *Scenes::FindFirst<Ice>()->GetNode().GetComponentInChildren<ChannelCounter>();
     const int wholeIce = ice.CountR();
 
-    GetHand().Drag({-100, 260});
+    GetHand().Drag({100, 260});
     GetHand().Wait(0.2s);
     EXPECT_EQ(callus.CurrentProgress(), 0);
     GetHand().Drag({0, -150});
@@ -85,9 +85,10 @@ TEST_F(FootTools, PausingInTheMiddleOfADragStopsTheSpray) {
 TEST_F(FootTools, HairFallsAtTheSecondHit) {
     Enter(R"([{"disease": "data/skin/hair", "spawnIndices": [1]}])", "data/skin/arm");
     const DiseaseHandler& hair = *Scenes::FindFirst<HairDisease>();
-    while (hair.CurrentProgress() == 0) Eyes().SteerToward(Tool().MovementBase(), hair.GetNode().Position());
+    const Node& teeth = *Tool().GetNode().FindDescendant("Clipper");
+    while (hair.CurrentProgress() == 0) Eyes().SteerToward(teeth, hair.GetNode().Position());
     EXPECT_FALSE(hair.IsCompleted());
-    Eyes().SteerToward(Tool().MovementBase(), hair.GetNode().Position());
+    Eyes().SteerToward(teeth, hair.GetNode().Position());
     EXPECT_TRUE(hair.IsCompleted());
 }
 
