@@ -15,7 +15,7 @@ namespace {
 constexpr char kTag[] = "HarbexAnalytics";
 constexpr char kProfileFieldsKey[] = "Harbex.Profile.Fields.Save";
 constexpr char kUserPropertyPrefix[] = "up.";
-/// Device identifiers, which are never copied into events.
+/// Device identifiers, which are never copied into events or the log.
 constexpr std::string_view kBlockedProperties[] = {"idfa", "idfv", "attribution_device_id"};
 
 EventValue ToEventValue(const Json& json) {
@@ -32,6 +32,14 @@ EventParameters CachedProfileFields() {
     const Json cached = Harbex::Wire::Object(Preferences::GetString(kProfileFieldsKey));
     for (const auto& [key, value] : cached.items()) fields.Set(key, ToEventValue(value));
     return fields;
+}
+
+std::string CachedProfileFieldsForLog() {
+    EventParameters fields = CachedProfileFields();
+    for (const std::string_view key : kBlockedProperties) {
+        if (fields.Contains(key)) fields.Set(key, "(hidden)");
+    }
+    return fields.ToJson();
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void HarbexAnalyticsService::Dispose() {
 }
 
 EventParameters HarbexAnalyticsService::InitialProfileFields() const {
-    YelnLog::Log(kTag, "Saved Profile Fields " + Preferences::GetString(kProfileFieldsKey));
+    YelnLog::Log(kTag, "Saved Profile Fields " + CachedProfileFieldsForLog());
     EventParameters fields = CachedProfileFields();
     YelnLog::Log(kTag, fmt::format("Deserialized Profile Fields Dict Count:{}", fields.size()));
     for (const UserPropertyData& property : settings_.DefaultUserProperties) {
@@ -106,9 +114,8 @@ void HarbexAnalyticsService::SetProfileFields(const EventParameters& fields) {
     // Before `Init` the session does not have the cached fields yet, and they must not be lost.
     Json saved = Harbex::Wire::Object(Preferences::GetString(kProfileFieldsKey));
     saved.update(Harbex::Wire::Object(session.GetProfileFieldsAsJsonString()));
-    const std::string text = DumpJson(saved);
-    Preferences::SetString(kProfileFieldsKey, text);
-    YelnLog::Log(kTag, "Current Profile Fields : " + text);
+    Preferences::SetString(kProfileFieldsKey, DumpJson(saved));
+    YelnLog::Log(kTag, "Current Profile Fields : " + CachedProfileFieldsForLog());
 }
 
 }  // namespace YelnGames::Framework

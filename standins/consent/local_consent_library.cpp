@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/async/main_thread.h"
+#include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/di/container.h"
 #include "engine/ui/alert_dialog.h"
@@ -18,6 +19,7 @@ enum Error { kNotInitialized = 2, kDialogNotRequired = 4, kDialogAlreadyShowing 
 enum DialogButton : std::size_t { kAcceptAll, kRejectAll, kSaveChoices };
 
 constexpr int kPurposeCount = 11;
+constexpr auto kPatiencePerFrame = 5ms;
 
 /// One check box of the dialog, and the TCF purposes that it stands for.
 struct Choice {
@@ -107,19 +109,33 @@ void LocalConsentLibrary::Fail(const Listener& listener, int error, std::string 
 
 void LocalConsentLibrary::RunOnOwnThread(std::function<void()> call) {
     if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { RunCalls(stop); });
-    const std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
-    hasCalls_.notify_one();
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    callsChanged_.notify_all();
+    KeepPaceWithThread();
+}
+
+/// Frames on a stepped clock would outrun the thread by seconds of game time, so each waits a moment for it. It cannot
+/// wait until the thread is done, since a listener may in turn be waiting for the next frame.
+Task<> LocalConsentLibrary::KeepPaceWithThread() {
+    for (bool isIdle = false; !isIdle;) {
+        co_await EndOfFrame();
+        std::unique_lock lock(mutex_);
+        isIdle = callsChanged_.wait_for(lock, kPatiencePerFrame, [this] { return calls_.empty(); });
+    }
 }
 
 void LocalConsentLibrary::RunCalls(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (hasCalls_.wait(lock, stop, [this] { return !calls_.empty(); })) {
+    while (callsChanged_.wait(lock, stop, [this] { return !calls_.empty(); })) {
         const std::function<void()> call = std::move(calls_.front());
-        calls_.pop_front();
         lock.unlock();
         Guarded(call);
         lock.lock();
+        calls_.pop_front();
+        callsChanged_.notify_all();
     }
 }
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/base/object.h"
+#include "engine/async/task.h"
 #include "standins/consent/consent_store.h"
 
 namespace Engine {
@@ -40,6 +40,7 @@ private:
     void Succeed(const Listener& listener);
     void Fail(const Listener& listener, int error, std::string message);
     void RunOnOwnThread(std::function<void()> call);
+    Engine::Task<> KeepPaceWithThread();
     void RunCalls(const std::stop_token& stop);
 
     ConsentStore& store_;
@@ -50,8 +51,8 @@ private:
     bool isLogging_ = false;
 
     std::mutex mutex_;
-    std::condition_variable_any hasCalls_;
-    std::deque<std::function<void()>> calls_;  ///< Guarded by `mutex_`.
+    std::condition_variable_any callsChanged_;
+    std::deque<std::function<void()>> calls_;  ///< The first may be running. Guarded by `mutex_`.
     std::jthread thread_;                      ///< Last, so that it ends first.
 };
 

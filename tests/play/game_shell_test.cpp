@@ -62,6 +62,16 @@ TEST_F(GameShell, ALevelHasMusicAndTheSwitchesStayOffAfterARestart) {
     EXPECT_THAT(HapticDevice::Recorded(), IsEmpty());
 }
 
+TEST_F(GameShell, TheSettingsReopenTheConsentDialog) {
+    ASSERT_TRUE(WriteFile(Device::DataPath() / "backend/config.json", R"({"TcfConsentDialogEnabled": true})"));
+    EnterLevel();
+    GetHand().Wait(1.5s);
+    EXPECT_THAT(Preferences::GetString("IABTCF_PurposeConsents"), testing::StartsWith("1"));
+
+    for (const char* button : {"/Settings", "/Privacy", "/Reject all"}) TapButton(button);
+    EXPECT_THAT(Preferences::GetString("IABTCF_PurposeConsents"), testing::StartsWith("0"));
+}
+
 TEST_F(GameShell, ARestartLeavesNoNodeOfTheGameBehind) {
     const auto components = [] { return Scenes::FindAll<Component>(Inactive::Include).size(); };
     std::vector<std::size_t> counts;

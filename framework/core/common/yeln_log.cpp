@@ -1,17 +1,26 @@
 #include "framework/core/common/yeln_log.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/runtime.h"
 
 namespace YelnGames::Framework {
 namespace {
 
 constexpr std::string_view kTag = "Yeln";
 
-YelnLogLevel logLevel = YelnLogLevel::ERROR;
+/// Exists from the first `SetLogLevel` to the end of the run.
+struct ChosenLevel : System {
+    YelnLogLevel level = YelnLogLevel::ERROR;
+};
+
+YelnLogLevel CurrentLevel() {
+    const ChosenLevel* chosen = Runtime::Exists() ? Runtime::Find<ChosenLevel>() : nullptr;
+    return chosen ? chosen->level : YelnLogLevel::ERROR;
+}
 
 void Write(YelnLogLevel level, LogLevel severity, std::string_view tag, std::string_view message) {
     YelnLog::OnLog.Fire(tag, message);
-    if (logLevel >= level) Log::Write(severity, YelnLog::Format(tag, message));
+    if (CurrentLevel() >= level) Log::Write(severity, YelnLog::Format(tag, message));
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ void YelnLog::LogE(std::string_view tag, std::string_view message) {
 }
 
 void YelnLog::SetLogLevel(YelnLogLevel /*level*/) {
-    logLevel = YelnLogLevel::NONE;
+    Runtime::Use<ChosenLevel>().level = YelnLogLevel::NONE;
 }
 
 std::string YelnLog::Format(std::string_view tag, std::string_view message) {

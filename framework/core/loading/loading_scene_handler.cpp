@@ -35,13 +35,23 @@ void LoadingSceneHandler::Describe(Fields<LoadingSceneHandler>& f) {
 void LoadingSceneHandler::OnCreate() {
     if (!uiGroup_) uiGroup_ = GetNode().GetComponent<CanvasGroup>();
     if (!progressBar_) progressBar_ = GetNode().GetComponentInChildren<ProgressBar>();
+    // Ahead of the start hooks, in which the handler makes its first reports.
+    FollowHandler();
 }
 
 Task<> LoadingSceneHandler::Run() {
-    YelnFramework::frameworkHandler->LoadingProgress().Changed.Subscribe(
-        this, &LoadingSceneHandler::UpdateYelnFrameworkProgress);
-    co_await WaitUntil([] { return YelnFramework::IsReady(); });
+    while (!YelnFramework::IsReady()) {
+        FollowHandler();
+        co_await NextFrame();
+    }
     co_await LoadScene();
+}
+
+/// In a restart this screen may come up before the old handler has gone.
+void LoadingSceneHandler::FollowHandler() {
+    if (followed_) return;
+    followed_ = YelnFramework::frameworkHandler;
+    followed_->LoadingProgress().Changed.Subscribe(this, &LoadingSceneHandler::UpdateYelnFrameworkProgress);
 }
 
 void LoadingSceneHandler::UpdateYelnFrameworkProgress(float percentage) {
@@ -57,6 +67,8 @@ Task<> LoadingSceneHandler::LoadScene() {
             Device::Quit(EXIT_FAILURE);
             co_return;
         }
+        // So that the files are read again.
+        Assets::ReleaseUnused();
     }
     co_await DelayFrames(kSettlingFrames);
     while (!std::ranges::all_of(Scenes::Loaded(), &Scene::IsLoaded)) co_await NextFrame();

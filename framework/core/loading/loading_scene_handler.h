@@ -11,6 +11,7 @@ class CanvasGroup;
 namespace YelnGames::Framework {
 
 class ProgressBar;
+class YelnFrameworkHandler;
 
 /// The screen that the player sees while the framework starts. It then loads the game's first scene, may show the
 /// cold-start advert, fades out and unloads its own scene.
@@ -24,6 +25,7 @@ protected:
 
 private:
     Task<> Run();
+    void FollowHandler();
     void UpdateYelnFrameworkProgress(float percentage);
     Task<> LoadScene();
     /// False when the scene could not be loaded.
@@ -36,6 +38,7 @@ private:
     Handle<CanvasGroup> uiGroup_;
     Handle<ProgressBar> progressBar_;
     std::string sceneToLoad_;
+    Handle<YelnFrameworkHandler> followed_;
 };
 
 }  // namespace YelnGames::Framework

@@ -60,7 +60,7 @@ void YelnFrameworkInjectorInstaller::RegisterServices(Container& container) {
     BindFactory<SdkHostFactory>(container, sdkHostTemplate_);
 }
 
-void YelnFrameworkInjectorInstaller::OnCreate() {
+void YelnFrameworkInjectorInstaller::EnsureHandler() const {
     const auto container = container_.lock();
     if (container && !Scenes::FindFirst<YelnFrameworkHandler>(Inactive::Include)) CreateHandler(*container);
 }

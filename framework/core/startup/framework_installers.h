@@ -38,9 +38,13 @@ public:
     void RegisterServices(Container& container) override;
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { EnsureHandler(); }
+    /// An injector may run the context only after the creation hook.
+    void OnStart() override { EnsureHandler(); }
 
 private:
+    void EnsureHandler() const;
+
     Template yelnFrameworkTemplate_;
     Template sdkHostTemplate_;
     ServerRequestHandler* serverRequestHandler_ = nullptr;
