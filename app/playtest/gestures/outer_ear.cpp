@@ -18,6 +18,7 @@ Vec2 FromCenter(Vec2 share) {
 
 void Grip(Treatment& treatment, const JewelleryTool& tool) {
     while (!tool.Started()) {
+        treatment.hand.Wait(kMomentToLook);
         treatment.hand.Tap(Treatment::ScreenPoint(treatment.NearestAilment()->GetNode().Position()));
         treatment.hand.Wait(kGlideAndLook);
     }

@@ -1,0 +1,141 @@
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/content/diseases/ooze/capsule_generator.h"
+#include "game/content/diseases/outer_ear/disease_squeeze_pimples.h"
+#include "game/content/diseases/outer_ear/jewellery_diseases.h"
+#include "game/content/organs/ear_handlers.h"
+#include "game/content/tools/outer_ear/jewellery_tools.h"
+#include "game/content/tools/outer_ear/tool_squeeze_pimples.h"
+#include "game/core/signals.h"
+#include "game/levels/hints/hand_tutorials.h"
+#include "tests/play/game_fixture.h"
+#include "tests/support/matchers.h"
+
+namespace App {
+namespace {
+
+using Testing::IsNear;
+
+class OuterEar : public GameTest {
+protected:
+    /// A level of one step, once the camera has come to rest.
+    template <class Ailment>
+    Ailment& Enter(std::string_view kind, int spawnIndex) {
+        DefineLevel(fmt::format(R"([{{"disease": "data/outer_ear/{}", "spawnIndices": [{}]}}])", kind, spawnIndex),
+                    "data/outer_ear/ear");
+        EnterLevel();
+        GetHand().Wait(1.2s);
+        return *Scenes::FindFirst<Ailment>();
+    }
+    void Grip(const DiseaseHandler& jewellery) {
+        GetHand().Tap(Treatment::ScreenPoint(jewellery.GetNode().Position()));
+        GetHand().Wait(1.1s);
+    }
+    /// From well below the ailment.
+    void Stroke(Vec2 distance) {
+        GetHand().Press(Hand::Center() - Vec2(0, 250));
+        GetHand().Drag(distance);
+        GetHand().Lift();
+    }
+};
+
+TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
+    struct Case {
+        const char* kind;
+        int spawnIndex;
+        Vec2 pull, other;
+    };
+    for (const Case& c : {Case{"earring", 0, {60, 0}, {-60, 60}}, Case{"piercing_ball", 2, {0, -60}, {60, 0}},
+                          Case{"piercing_bar", 2, {-60, 0}, {60, 60}}}) {
+        SCOPED_TRACE(c.kind);
+        Launch();
+        const auto& jewellery = Enter<DiseaseHandler>(c.kind, c.spawnIndex);
+        Stroke(c.pull);
+        GetHand().Wait(1.1s);
+        Stroke(c.pull);
+        EXPECT_EQ(jewellery.CurrentProgress(), 0);
+        EXPECT_TRUE(Scenes::FindFirst<TapHandTutorial>());
+
+        Grip(jewellery);
+        EXPECT_FALSE(Scenes::FindFirst<TapHandTutorial>());
+        EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
+        Stroke(c.other);
+        EXPECT_EQ(jewellery.CurrentProgress(), 0);
+        Stroke(c.pull);
+        EXPECT_GT(jewellery.CurrentProgress(), 0.03f);
+        GetHand().Wait(0.5s);
+        EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>());
+    }
+}
+
+TEST_F(OuterEar, TheBallLeavesAlongItsOwnAxisAndStaysInTheTool) {
+    const auto& piercing = Enter<DiseaseRemovePiercingStep1>("piercing_ball", 2);
+    const Node& ball = piercing.PiercingHandle();
+    const Vec3 start = ball.Position(), axis = ball.Up();
+    Grip(piercing);
+    while (!piercing.IsCompleted()) GetHand().Move({0, 600});
+    EXPECT_GT(glm::dot(Normalized(ball.Position() - start), axis), 0.999f);
+    EXPECT_TRUE(ball.IsWithin(Scenes::FindFirst<ToolRemovePiercingStep1>()->GetNode()));
+}
+
+TEST_F(OuterEar, TheEarGivesWithTheBarAndSpringsBack) {
+    const auto& bar = Enter<DiseaseRemovePiercingStep2>("piercing_bar", 2);
+    const auto& ear = *Scenes::FindFirst<EarOutsideHandler>();
+    const auto& skin = ear.GetNode().FindDescendant("Skin")->Require<MeshRenderer>();
+    Grip(bar);
+    const auto pullTo = [&](float progress) {
+        while (bar.CurrentProgress() < progress) GetHand().Move({-300, 0});
+    };
+    pullTo(0.4f);
+    EXPECT_NEAR(skin.BlendShapeWeight(0), 80, 2);
+    pullTo(0.8f);
+    EXPECT_EQ(skin.BlendShapeWeight(0), 0);
+    EXPECT_NEAR(skin.BlendShapeWeight(1), 40, 1);
+    pullTo(1);
+    GetHand().Wait(0.9s);
+    EXPECT_EQ(skin.BlendShapeWeight(1), 0);
+    EXPECT_THAT(bar.ToolMoveTarget().Position(), IsNear(ear.GetOptionalTransform(bar.Data())->Position()));
+}
+
+TEST_F(OuterEar, EachBurstOfSqueezingGrowsATubeUntilThePimpleIsGone) {
+    const auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
+    const auto tubes = [] { return Scenes::FindAll<CapsuleGenerator>().size(); };
+    Stroke({0, -60});
+    EXPECT_EQ(pimple.CurrentProgress(), 0);
+    for (std::size_t burst = 1; burst <= 2; ++burst) {
+        Stroke({0, 100});
+        GetHand().Wait(1s);
+        EXPECT_EQ(tubes(), burst);
+    }
+
+    while (!pimple.StartedComplete()) Stroke({0, 100});
+    GetHand().Wait(1.5s);
+    EXPECT_FALSE(pimple.IsCompleted());
+    GetHand().Wait(0.6s);
+    EXPECT_TRUE(pimple.IsCompleted());
+
+    // As the next step's ailments do, while this tool is still about.
+    Service<SignalBus>().Fire<ProgressUpdated>();
+    GetHand().Wait();
+    EXPECT_EQ(tubes(), 3u);
+}
+
+TEST_F(OuterEar, GravityEndsAsItWasWhicheverSqueezeToolGoesFirst) {
+    const Vec3 before = Physics::Gravity();
+    Enter<DiseaseCleanEar>("dirt", 3);
+    const Placement placement{.container = &Service<ToolService>().GetNode().GetContainer()};
+    for (const int first : {0, 1}) {
+        std::array<Node*, 2> tools{};
+        for (Node*& tool : tools) {
+            tool = &Instantiate(Template("templates/outer_ear/squeeze_tool"), placement);
+            GetHand().Wait();
+        }
+        tools[first]->DestroyNow();
+        EXPECT_NE(Physics::Gravity(), before);
+        tools[1 - first]->DestroyNow();
+        EXPECT_EQ(Physics::Gravity(), before);
+    }
+}
+
+}  // namespace
+}  // namespace App
