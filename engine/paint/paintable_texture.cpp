@@ -132,7 +132,7 @@ void PaintableTexture::Deactivate() {
 }
 
 void PaintableTexture::MapTexels() {
-    const Bitmap& picture = current_->Pixels();
+    Bitmap& picture = current_->Edit();
     SurfaceMap surface(picture.width, picture.height);
     for (std::size_t part = 0; part < renderer_->PartCount(); ++part) {
         surface.Add(renderer_->CurrentMesh(part).Geometry());
@@ -149,7 +149,8 @@ void PaintableTexture::MapTexels() {
             tile.firstRow = top;
             for (int y = top; y < std::min(top + kTileSize, picture.height); ++y) {
                 for (int x = left; x < std::min(left + kTileSize, picture.width); ++x) {
-                    if (!surface.At(x, y) || picture.At(x, y).a == 0) continue;
+                    if (!surface.At(x, y)) picture.At(x, y).a = 0;  // No brush could ever reach it.
+                    if (picture.At(x, y).a == 0) continue;
                     tile.texels.push_back({*surface.At(x, y), static_cast<std::uint32_t>(y * picture.width + x)});
                     tile.center += *surface.At(x, y);
                 }

@@ -106,6 +106,12 @@ void UploadRows(const Bitmap& bitmap, Texture::Rows rows) {
     const Color32* first = &bitmap.At(0, rows.first);
     std::vector<Color32> pixels(first, first + static_cast<std::size_t>(rows.end - rows.first) * bitmap.width);
     for (Color32& pixel : pixels) {
+        // Most pixels are opaque or clear, and painting uploads many of them in every frame.
+        if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {0, 0, 0, 0};
+            continue;
+        }
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
