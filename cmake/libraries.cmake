@@ -1,5 +1,5 @@
 foreach(package SDL2 glm nlohmann_json LibLZMA Freetype fmt CLI11 meshoptimizer TinyGLTF CURL OpenSSL SQLite3 TBB
-        Threads GTest PkgConfig)
+        Threads GTest X11 PkgConfig)
     find_package(${package} REQUIRED)
 endforeach()
 find_package(ICU REQUIRED COMPONENTS uc i18n)

@@ -1,9 +1,9 @@
 #include "app/playtest/player.h"
 
 #include "app/application.h"
+#include "app/playtest/monkey.h"
 #include "app/playtest/way_through.h"
 #include "engine/base/json.h"
-#include "engine/base/random.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene.h"
 #include "game/levels/data/mini_game_data.h"
@@ -15,7 +15,6 @@ namespace App {
 namespace {
 
 constexpr Seconds kTimeLimit = 3min;
-constexpr Seconds kGlance = 0.25s;
 constexpr Seconds kFirstLookAtStep = 1.1s;
 constexpr Seconds kLookAtWin = 1.5s;
 constexpr int kFramesBetweenGlances = 15;
@@ -72,24 +71,15 @@ bool Player::Advance() {
     });
 }
 
-bool Player::Monkey(Seconds duration, std::uint64_t seed) {
-    RandomGenerator random(seed);
-    const auto anywhere = [&] { return Screen::Size() * Vec2{random.Range(0.f, 1.f), random.Range(0.f, 1.f)}; };
+bool Player::PlayLikeAMonkey(Seconds duration, std::uint64_t seed) {
+    Monkey monkey(hand_, seed);
     const float endTime = Time::UnscaledNow() + duration.count();
-    return Attempt([&] {
-        deadline_ = kInfinity;
-        while (Time::UnscaledNow() < endTime) {
-            // Now and then it does the sensible thing, or it would never get past the terms.
-            const auto way = random.Range(0, 4) == 0 ? FindWayThrough() : std::nullopt;
-            hand_.Press(way ? *way : anywhere());
-            for (int strokes = way ? 0 : random.Range(-2, 5); strokes > 0; --strokes) {
-                const Vec2 distance = (anywhere() - hand_.Position()) / Hand::Scale();
-                hand_.Drag(distance, random.Range(1.f, 10.f) * Hand::kSpeed);
-            }
-            hand_.Lift();
-            hand_.Wait(kGlance * random.Range(0.f, 1.f));
-        }
-    });
+    while (Time::UnscaledNow() < endTime) {
+        // Once wherever the last win left it, and once in a level.
+        const auto play = [&] { return Attempt([&] { monkey.PlayAWhile(); }); };
+        if (!play() || !Advance() || !play() || !PlayLevel()) return false;
+    }
+    return true;
 }
 
 bool Player::Attempt(const std::function<void()>& play) {

@@ -33,8 +33,8 @@ public:
     bool PlayLevel();
     /// On from a won level until the next one has begun, which proves that the way there is open.
     bool Advance();
-    /// Taps and drags at random. False when an error was logged.
-    bool Monkey(Seconds duration, std::uint64_t seed);
+    /// Lets a `Monkey` loose, and after each of its turns wins the level that it left behind. False when that fails.
+    bool PlayLikeAMonkey(Seconds duration, std::uint64_t seed);
 
     /// Errors with this text in them are provoked on purpose, and fail nothing.
     void Tolerate(std::string error) { tolerated_.push_back(std::move(error)); }

@@ -86,7 +86,7 @@ bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
     Player player(application, options.player, report);
     application.Start();
 
-    if (options.monkey > 0s) return player.Monkey(options.monkey, options.seed);
+    if (options.monkey > 0s) return player.PlayLikeAMonkey(options.monkey, options.seed);
     return options.level.empty() ? PlayAll(player) : player.PlayLevel();
 }
 

@@ -1,0 +1,99 @@
+#include <thread>
+
+#include "app/playtest/way_through.h"
+#include "engine/base/random.h"
+#include "engine/host/screen.h"
+#include "game/meta/currency/currency_data.h"
+#include "tests/play/game_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/x_display.h"
+
+namespace App {
+namespace {
+
+using Testing::ChildProcess;
+
+CurrencyData& Gems() {
+    return Assets::Load<CurrencyData>("data/currency/gems");
+}
+
+/// The game, from its start into a level.
+struct Sitting {
+    explicit Sitting(const std::filesystem::path& dataDir) : application(PlaytestStart(dataDir)) {
+        application.Start();
+        if (!player.Advance()) throw std::runtime_error(report.str());
+    }
+
+    Application application;
+    std::ostringstream report;
+    Player player{application, {}, report};
+};
+
+TEST(Process, KilledWhileItSavesLosesNoAcknowledgedGem) {
+    const TemporaryFolder dataDir;
+    RandomGenerator random(1);
+    double acknowledged = 0;
+    for (int round = 0; round < 10; ++round) {
+        ChildProcess game([&] {
+            Sitting sitting(dataDir.Path());
+            while (true) {
+                Gems().AddCurrency(1, false, false, "test");
+                std::cout << fmt::format("{}\n", Gems().Currency()) << std::flush;
+                sitting.application.Step();
+            }
+        });
+        // Every other round it dies in its start-up instead, which saves too.
+        if (round % 2 == 1) acknowledged = std::stod(game.ReadLine().value());
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 60'000)));
+        game.Kill();
+        while (const auto line = game.ReadLine()) acknowledged = std::stod(*line);
+
+        const Sitting next(dataDir.Path());
+        EXPECT_GE(Gems().Currency(), acknowledged);
+        EXPECT_LE(Gems().Currency(), acknowledged + 1);
+        acknowledged = Gems().Currency();
+    }
+    EXPECT_GE(acknowledged, 5);
+}
+
+/// Where a new player taps on the way into the first level, in window coordinates.
+std::vector<glm::ivec2> WayIntoALevel() {
+    const TemporaryFolder dataDir;
+    Application application(PlaytestStart(dataDir.Path()));
+    Hand hand([&] { application.Step(); }, Seconds(1.f / 60));
+    application.Start();
+    std::vector<glm::ivec2> clicks;
+    for (int glance = 0; glance < 30 && !Scenes::FindFirst<ToolService>(); ++glance) {
+        hand.Wait(2s);
+        const auto point = FindWayThrough();
+        if (!point) continue;
+        clicks.emplace_back(point->x, Screen::Size().y - point->y);
+        hand.Tap(*point);
+    }
+    return clicks;
+}
+
+TEST(Process, IsClickedIntoALevelInARealWindowAndExitsCleanlyWhenThatIsClosed) {
+    const auto clicks = WayIntoALevel();
+    ASSERT_GE(clicks.size(), 2u) << "the terms and the lobby";
+
+    const TemporaryFolder dataDir;
+    Testing::XDisplay display;
+    ChildProcess game({ProgramFolder() / "sanavel", "--size", "540x960", "--data-dir", dataDir.Path()},
+                      {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}, {"ALSOFT_DRIVERS", "null"}});
+    const auto hasLevelBegun = [&] {
+        return ReadFile(dataDir.Path() / "analytics/app_events.jsonl").value_or("").find("custom_level_start") !=
+               std::string::npos;
+    };
+    for (std::size_t click = 0; click < 240 && !hasLevelBegun(); ++click) {
+        display.Click(clicks[click % clicks.size()]);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_TRUE(hasLevelBegun());
+
+    display.CloseWindows();
+    EXPECT_EQ(game.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace App
