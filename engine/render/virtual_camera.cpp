@@ -92,13 +92,15 @@ void CameraDirector::Direct() {
     if (!wanted) return;
 
     Shot shot{wanted->GetNode().Position(), wanted->GetNode().Rotation(), wanted->lens_};
-    if (const Node* target = wanted->lookAt_.Get()) shot.rotation = LookRotation(target->Position() - shot.position);
+    if (const Node* target = wanted->lookAt_.Get()) shot.lookAt = target->Position();
+    shot.rotation = shot.RotationAt(shot.position);
 
     blendElapsed_ += Time::Delta();
     if (IsBlending()) {
         const float t = glm::smoothstep(0.f, blendTime_.count(), blendElapsed_);
         const Lens& from = blendFrom_.lens;
-        shot = {Lerp(blendFrom_.position, shot.position, t), Slerp(blendFrom_.rotation, shot.rotation, t),
+        const Vec3 position = Lerp(blendFrom_.position, shot.position, t);
+        shot = {position, Slerp(blendFrom_.RotationAt(position), shot.RotationAt(position), t),
                 Lens{Lerp(from.fieldOfView, shot.lens.fieldOfView, t), Lerp(from.nearClip, shot.lens.nearClip, t),
                      Lerp(from.farClip, shot.lens.farClip, t)}};
     }

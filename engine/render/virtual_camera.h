@@ -56,6 +56,8 @@ public:
     /// Null when no virtual camera is running.
     VirtualCamera* ActiveVirtualCamera() const;
     bool IsBlending() const { return blendElapsed_ < blendTime_.count(); }
+    /// The share of the blend's time that has passed; 1 when there is no blend.
+    float BlendProgress() const { return IsBlending() ? blendElapsed_ / blendTime_.count() : 1; }
 
 protected:
     void OnEnable() override;
@@ -65,9 +67,13 @@ private:
     friend struct VirtualCameraSystem;
 
     struct Shot {
+        /// A shot with something to look at keeps it in view from wherever a blend takes the camera.
+        Quat RotationAt(Vec3 from) const { return lookAt ? LookRotation(*lookAt - from) : rotation; }
+
         Vec3 position;
         Quat rotation;
         Lens lens;
+        std::optional<Vec3> lookAt{};
     };
 
     void Direct();

@@ -38,7 +38,7 @@ void OpeningHint::Show() {
     if (!nearest) return;
     const auto diseases = diseaseService_->GetDiseases(tool.GetDiseaseData());
     diseases_.assign(diseases.begin(), diseases.end());
-    if (IsUnderstood()) return;
+    if (HasReached(until_)) return;
 
     const Camera& camera = *cameraService_->GetMainCamera();
     const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->GetNode().Position()));
@@ -47,18 +47,24 @@ void OpeningHint::Show() {
         hint_.ShowEight(*tutorialService_, ailment);
         return;
     }
-    const Vec2 from = gesture_ == Gesture::Approach ? Canvas::FromScreen(camera.WorldToScreenPoint(start)) : ailment;
+    const Vec2 from = gesture_ == Gesture::Slide ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
     if (auto* slide = hint_.ShowSlide(*tutorialService_, from, ailment + slide_)) slide->SetDuration(kSlideTime);
 }
 
 void OpeningHint::OnUpdate() {
-    if (hint_.IsShown() && IsUnderstood()) hint_.Dismiss();
+    if (!hint_.IsShown()) return;
+    if (HasReached(until_)) {
+        hint_.Dismiss();
+    } else if (gesture_ == Gesture::Rub && HasReached(Until::Progress)) {
+        gesture_ = Gesture::Eight;
+        Show();
+    }
 }
 
-bool OpeningHint::IsUnderstood() const {
-    return std::ranges::any_of(diseases_, [this](const Handle<DiseaseHandler>& disease) {
-        return !disease || disease->IsCompleted() || (until_ != Until::Cure && disease->CurrentProgress() > 0) ||
-               (until_ == Until::Lock && disease->IsLocked());
+bool OpeningHint::HasReached(Until until) const {
+    return std::ranges::any_of(diseases_, [until](const Handle<DiseaseHandler>& disease) {
+        return !disease || disease->IsCompleted() || (until != Until::Cure && disease->CurrentProgress() > 0) ||
+               (until == Until::Lock && disease->IsLocked());
     });
 }
 

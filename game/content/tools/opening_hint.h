@@ -13,6 +13,7 @@ public:
         Approach,  ///< From the tool to the nearest ailment, and then on by "slide".
         Slide,     ///< From the nearest ailment by "slide".
         Eight,     ///< Over the nearest ailment.
+        Rub,       ///< `Approach` until the tool has arrived, and then `Eight`.
         Tap,       ///< On the nearest ailment.
     };
     /// What shows that the player has understood.
@@ -27,7 +28,7 @@ protected:
 
 private:
     void Show();
-    bool IsUnderstood() const;
+    bool HasReached(Until until) const;
 
     TutorialService* tutorialService_ = nullptr;
     DiseaseService* diseaseService_ = nullptr;
