@@ -8,8 +8,8 @@ namespace Sanavel {
 namespace {
 
 // Shares of the blend's time, from either end.
-constexpr float kClearUntil = 0.05f;
-constexpr float kOpaqueFrom = 0.28f;
+constexpr float kClearUntil = 0.1f;
+constexpr float kOpaqueFrom = 0.35f;
 
 }  // namespace
 
