@@ -122,6 +122,7 @@ void StepIndicator::Subscribe() {
 }
 
 void StepIndicator::OnStepChanged(const OnStepCompletedSignal& payload) {
+    if (!payload.Step) return;
     const auto index = static_cast<size_t>(payload.Step->Index());
     if (index >= stepIcons_.size()) return;
     Style(*stepIcons_[index], false, inActiveScale);
