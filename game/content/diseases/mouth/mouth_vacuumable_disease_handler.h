@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/levels/diseases/disease_handler.h"
+
+namespace Sanavel {
+
+/// A tonsil stone in its hole. The suction tool moves the one and shapes the other.
+class MouthVacuumableDiseaseHandler : public DiseaseHandler {
+public:
+    static void Describe(Fields<MouthVacuumableDiseaseHandler>& f);
+
+    void Init(int setupIndex, Node& root) override;
+
+    Node& StoneTransform() const { return *stoneTransform_; }
+    /// Where the stone is when it is all but out.
+    Node& HoleTarget() const { return *holeTarget_; }
+    // The hole's blend shapes 0 and 1, from 0 to 100.
+    void SetHoleOpening(float weight);
+    void SetHoleRim(float weight);
+
+private:
+    Handle<Node> stoneTransform_;
+    Handle<Node> holeTarget_;
+    Handle<MeshRenderer> holeRenderer_;
+};
+
+}  // namespace Sanavel

@@ -1,0 +1,96 @@
+#include "game/content/tools/suction/vacuum_tool.h"
+
+#include "game/content/diseases/inner_ear/inner_ear_diseases.h"
+#include "game/core/utils/haptics.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr float kLockDistance = 0.2f;
+constexpr Seconds kLumpTurnTime = 0.15s;
+constexpr Seconds kApproachTime = 0.4s;
+constexpr float kHapticInterval = 0.1f;
+constexpr Seconds kTrembleTime = 0.1s;
+constexpr float kTrembleStrength = 0.02f;
+constexpr int kTrembleVibrato = 90;
+constexpr Seconds kRecoilTime = 0.2s;
+const ShakeSettings kRecoil{.strength = Vec3(0.1f)};
+
+}  // namespace
+
+REGISTER_TYPE(VacuumTool);
+
+void VacuumTool::Describe(Fields<VacuumTool>& f) {
+    f.Base<SuctionTool>();
+    f.Required("pump", &VacuumTool::pump_);
+    f.Required("m_rotateSpeed", &VacuumTool::rotateSpeed_);
+    f.Optional("minZ", &VacuumTool::minZ_);
+    f.Optional("maxZ", &VacuumTool::maxZ_);
+}
+
+void VacuumTool::OnEnable() {
+    SuctionTool::OnEnable();
+    PlayMotor();
+}
+
+void VacuumTool::MoveTool(Vec3 positionMovement) {
+    if (lockedDisease_) return;
+    Node& base = MovementBase();
+    const Vec3 earCenter = CenterOfOrgan()->Position();
+    const float depth = base.Position().z + base.Forward().z * positionMovement.y * currentSpeed_;
+    base.SetPosition({earCenter.x, earCenter.y, Clamp(depth, minZ_, maxZ_)});
+    base.RotateAround(earCenter, kForward, rotateSpeed_ * positionMovement.x * currentSpeed_);
+}
+
+void VacuumTool::OnDrag() {
+    SuctionTool::OnDrag();
+    if (DiseaseHandler* closest = FindWithin(kLockDistance)) LockObject(*closest);
+}
+
+void VacuumTool::LockObject(DiseaseHandler& closest) {
+    Node& base = MovementBase();
+    Node& lump = closest.GetNode();
+    const Vec3 place = lump.Position();
+    base.SetRotation(LookRotation(base.Forward(), {Vec2(CenterOfOrgan()->Position() - place), 0}));
+    Tween::RotateAlongArc(lump, LookRotation(place - pump_->Position(), lump.Up()), kLumpTurnTime).Ease(Ease::OutSine);
+    lockedSubobjectBasePos_ = place;
+
+    if (lockedDisease_.Get() != &closest) {
+        const Vec2 offset = place - DistanceCalculationPoint().Position();
+        Tween::Move(base, base.Position() + Vec3(offset, 0), kApproachTime);
+        BeginSuction(closest);
+    }
+    SetSuction(1);
+}
+
+void VacuumTool::OnUpdate() {
+    if (!canMove_) return;
+    SuctionTool::OnUpdate();
+    if (lockedDisease_) {
+        Suck();
+    } else {
+        EaseMotorPitch(0);
+    }
+}
+
+void VacuumTool::Suck() {
+    DiseaseHandler& lump = *lockedDisease_;
+    const float progress = ReadGauge();
+    DrawOut(lump.GetNode(), pump_->Position(), progress);
+    if (const float force = FollowForce(); force > 0) {
+        if (!Tween::IsTweening(this)) {
+            const ShakeSettings tremble{.strength = Vec3(force * kTrembleStrength), .vibrato = kTrembleVibrato};
+            Tween::ShakePosition(GetNode(), kTrembleTime, tremble).Id(this);
+        }
+        Haptics::ContinuousHaptic(kHapticInterval, HapticPreset::LightImpact);
+    }
+    EaseMotorPitch(progress);
+    if (progress < kSuccessProgress) return;
+
+    Tween::ShakePosition(MovementBase(), kRecoilTime, kRecoil);
+    Swallow(kRecoilTime);
+    Haptics::ContinuousHaptic(kHapticInterval, HapticPreset::MediumImpact);
+    if (auto* vacuumable = dynamic_cast<EarVacuumableDiseaseHandler*>(&lump)) vacuumable->ScaleDown();
+}
+
+}  // namespace Sanavel
