@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <unordered_map>
 
 #include "engine/physics/bullet_units.h"
 #include "engine/physics/physics_system.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr float kStep = Time::kFixedDelta;
 constexpr float kFriction = 0.75f;
 constexpr float kFastestSpin = 7.0f;  ///< Radians per second.
+constexpr std::uint64_t kScatterPrime = 2654435761;
+constexpr float kNoOffset = 1e-3f;    ///< In Bullet's units.
+constexpr float kNoTurn = 0.999999f;  ///< The cosine of half the angle.
+
+struct EveryPair : btOverlapCallback {
+    bool processOverlap(btBroadphasePair&) override { return true; }
+};
 
 int Depth(const Node& node) {
     return node.Parent() ? Depth(*node.Parent()) + 1 : 0;
@@ -41,6 +49,13 @@ struct Dynamics::Body {
     }
 
     bool IsSolid() const { return shapes.getNumChildShapes() > 0; }
+    /// A lone shape that lies as the body does goes without its wrapping, which makes contacts several times cheaper.
+    btCollisionShape& Hull() {
+        if (shapes.getNumChildShapes() != 1) return shapes;
+        const btTransform& place = shapes.getChildTransform(0);
+        const bool isAligned = place.getOrigin().length() < kNoOffset && std::abs(place.getRotation().w()) > kNoTurn;
+        return isAligned ? *shapes.getChildShape(0) : shapes;
+    }
 
     Rigidbody& rigidbody;
     btSphereShape point{1.0f};  ///< Stands in while it has no collider, and then meets nothing.
@@ -51,13 +66,20 @@ struct Dynamics::Body {
 };
 
 struct Dynamics::Simulation {
-    Simulation() { world.setGravity({0, 0, 0}); }
+    Simulation() {
+        world.setGravity({0, 0, 0});
+        broadphase.m_deferedcollide = true;  // Pairs are looked for once in a step, not for each object that is added.
+    }
     ~Simulation() { Clear(); }
 
     void Clear() {
+        // First, or removing each object would search all of them.
+        EveryPair toRemove;
+        broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&toRemove, &dispatcher);
         auto& objects = world.getCollisionObjectArray();
         while (objects.size() > 0) world.removeCollisionObject(objects[objects.size() - 1]);
         bodies.clear();
+        bodyOf.clear();
         obstacles.clear();
     }
 
@@ -67,6 +89,7 @@ struct Dynamics::Simulation {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::deque<Body> bodies;
+    std::unordered_map<const Rigidbody*, Body*> bodyOf;
     std::deque<btCollisionObject> obstacles;
 };
 
@@ -76,7 +99,10 @@ Dynamics::~Dynamics() = default;
 void Dynamics::Step(const PhysicsScene& scene) {
     AddBodies(scene);
     AddColliders(scene);
-    for (Body& body : simulation_->bodies) {
+    // Out of order: the bodies of a chain, added one after the other, would make Bullet's search tree a list.
+    auto& bodies = simulation_->bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Body& body = bodies[i * kScatterPrime % bodies.size()];
         Accelerate(body, scene);
         simulation_->world.addRigidBody(&body.native, body.group, body.mask);
     }
@@ -91,7 +117,7 @@ void Dynamics::AddBodies(const PhysicsScene& scene) {
     std::erase_if(dynamic, [](const Rigidbody* body) { return body->IsKinematic(); });
     // Parents first, or placing a parent would drag its placed children along.
     std::ranges::stable_sort(dynamic, {}, [](const Rigidbody* body) { return Depth(body->GetNode()); });
-    for (Rigidbody* body : dynamic) simulation_->bodies.emplace_back(*body);
+    for (Rigidbody* body : dynamic) simulation_->bodyOf[body] = &simulation_->bodies.emplace_back(*body);
 }
 
 void Dynamics::AddColliders(const PhysicsScene& scene) {
@@ -125,7 +151,7 @@ void Dynamics::Accelerate(Body& body, const PhysicsScene& scene) {
     Rigidbody& source = body.rigidbody;
     btVector3 inertia = ToBulletDirection(Vec3(source.mass_ * kBulletScale * kBulletScale));
     if (body.IsSolid()) {
-        body.native.setCollisionShape(&body.shapes);
+        body.native.setCollisionShape(&body.Hull());
         body.shapes.calculateLocalInertia(source.mass_, inertia);
     }
     body.native.setMassProps(source.mass_, inertia);
@@ -189,9 +215,8 @@ void Dynamics::MoveNodes() {
 }
 
 Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
-    auto& bodies = simulation_->bodies;
-    const auto found = std::ranges::find(bodies, rigidbody, [](const Body& body) { return &body.rigidbody; });
-    return found == bodies.end() ? nullptr : &*found;
+    const auto found = simulation_->bodyOf.find(rigidbody);
+    return found == simulation_->bodyOf.end() ? nullptr : found->second;
 }
 
 }  // namespace Engine
