@@ -14,7 +14,7 @@ using namespace Engine;
 
 /// Names and labels of buttons, in lower case and without blanks or a last "button". The earlier is preferred.
 constexpr std::string_view kWaysThrough[] = {
-    "nothanks", "acceptall", "accept", "ok", "notnow", "later", "close", "continue", "patient", "start",
+    "nothanks", "acceptall", "accept", "ok", "notnow", "later", "close", "continue", "patient", "start", "back",
 };
 
 std::string Plain(std::string_view caption) {
@@ -33,7 +33,8 @@ bool IsCalled(const Button& button, std::string_view word) {
 
 std::optional<Vec2> FindWayThrough() {
     for (const AlertDialog* alert : Scenes::FindAll<AlertDialog>()) {
-        if (const auto point = alert->Buttons().empty() ? std::nullopt : alert->Buttons().front()->TapPoint()) return point;
+        if (const auto point = alert->Buttons().empty() ? std::nullopt : alert->Buttons().front()->TapPoint())
+            return point;
     }
     const auto buttons = Scenes::FindAll<Button>();
     for (const std::string_view word : kWaysThrough) {
@@ -47,10 +48,10 @@ std::optional<Vec2> FindWayThrough() {
 
 bool IsCoveredBySystem() {
     return Scenes::FindFirst<AlertDialog>() || std::ranges::any_of(Scenes::FindAll<Button>(), [](const Button* button) {
-        const Canvas* canvas = button->GetNode().GetComponentInParent<Canvas>();
-        const bool isSystems = canvas && canvas->Root().GetSortingLayer() == SortingLayer::System;
-        return isSystems && IsCalled(*button, "close") && button->TapPoint();
-    });
+               const Canvas* canvas = button->GetNode().GetComponentInParent<Canvas>();
+               const bool isSystems = canvas && canvas->Root().GetSortingLayer() == SortingLayer::System;
+               return isSystems && IsCalled(*button, "close") && button->TapPoint();
+           });
 }
 
 }  // namespace App

@@ -70,14 +70,17 @@ std::vector<std::string> Scenes::BuildList() {
 }
 
 Task<Handle<Scene>> Scenes::Load(std::string nameOrPath, LoadMode mode) {
-    co_await NextFrame();
+    co_await NextFrame(World::Current().pendingLoads.get_token());
     co_return &LoadNow(nameOrPath, mode);
 }
 
 Scene& Scenes::LoadNow(std::string_view nameOrPath, LoadMode mode) {
     World& world = World::Current();
     const std::string path = DocumentOf(nameOrPath) + std::string(kExtension);
-    while (mode == LoadMode::Single && !world.scenes.empty()) UnloadNow(*world.scenes.back());
+    if (mode == LoadMode::Single) {
+        while (!world.scenes.empty()) UnloadNow(*world.scenes.back());
+        Renew(world.pendingLoads);
+    }
 
     Scene& scene = *world.scenes.emplace_back(std::make_unique<Scene>(path));
     // The roots that its installers, services and creation hooks make belong to it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stop_token>
 #include <unordered_map>
 
 #include "engine/scene/scene.h"
@@ -31,6 +32,8 @@ public:
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Handle<Scene> active;
+    /// A load that replaces every scene cancels those that the replaced scenes had asked for.
+    std::stop_source pendingLoads;
     Scene persistent;
     Scene dormant;  ///< Never loaded, so nothing in it is ever active. Prototypes live here.
     std::map<std::string, Handle<Node>> prototypes;

@@ -149,6 +149,15 @@ TEST_F(Lifecycle, ASceneContextServesItsSceneAndTheScenesBelowIt) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(Lifecycle, ALoadThatReplacesEverySceneCancelsThePendingOnes) {
+    Assets::Define("scenes/Empty", R"({"nodes": []})");
+    Scenes::Load("Empty", LoadMode::Single);
+    const Task<> overtaken = Scenes::Load("Empty");
+    runtime.StepFor(1s);
+    EXPECT_EQ(overtaken.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAZeroScaleGivesNoNan) {
     Node& parent = Node::Create("parent");
     parent.SetLocalPosition({1, 2, 3});
