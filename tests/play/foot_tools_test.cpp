@@ -67,7 +67,7 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
     GetHand().Drag({60, 120});
     EXPECT_EQ(brick->CurrentProgress(), 0);
     GetHand().Drag({0, -200}, 200 * 60);
-    EXPECT_NEAR(brick->CurrentProgress(), 0.05f, 0.001f) << "a jerk counts as five pixels";
+    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk counts as five pixels";
     GetHand().Drag({0, -200}, 250);
     EXPECT_TRUE(Treatment::IsCured(brick));
 }
