@@ -1,0 +1,64 @@
+#include "game/content/tools/mouth/mouth_tool.h"
+
+#include "engine/host/screen.h"
+#include "game/content/organs/mouth_organ_handler.h"
+#include "game/core/audio/sound_component.h"
+#include "game/core/signals.h"
+#include "game/core/utils/haptics.h"
+#include "game/levels/steps/mini_game_step.h"
+
+namespace Sanavel {
+namespace {
+
+constexpr float kHintDrop = 0.15f;  // Of the screen's height.
+constexpr float kHapticPeriod = 0.01f;
+
+}  // namespace
+
+void MouthTool::OnStart() {
+    AdvancedToolHandlerBase::OnStart();
+    Mouth().SetCameraMode(diseaseData_);
+    Begin();
+}
+
+void MouthTool::OnDisable() {
+    AdvancedToolHandlerBase::OnDisable();
+    eightSlideHandTutorial_.Dismiss();
+}
+
+void MouthTool::OnMiniGameStepStarted(const MiniGameStepStarted& signal) {
+    Mouth().SetCameraMode(signal.Step->Disease());
+}
+
+MouthOrganHandler& MouthTool::Mouth() const {
+    return OrganAs<MouthOrganHandler>();
+}
+
+Vec2 MouthTool::HintPosition() {
+    return {0, -kHintDrop * Screen::Size().y};
+}
+
+void MouthTool::ShowEightHint() {
+    eightSlideHandTutorial_.ShowEight(*tutorialService_, HintPosition());
+}
+
+void MouthTool::PlayHaptic(float amplitude) {
+    Haptics::ContinuousChangeableHaptic(kHapticPeriod, amplitude);
+}
+
+void LoopingMouthTool::Describe(Fields<LoopingMouthTool>& f) {
+    f.Base<AdvancedToolHandlerBase>();
+    f.Required("soundComponent", &LoopingMouthTool::soundComponent_);
+}
+
+void LoopingMouthTool::Hide(std::function<void()> callback) {
+    MouthTool::Hide(std::move(callback));
+    if (soundComponent_) soundComponent_->DeactivateAndDestroy();
+}
+
+void LoopingMouthTool::OnDisable() {
+    MouthTool::OnDisable();
+    if (soundComponent_) soundComponent_->DeactivateAndDestroy();
+}
+
+}  // namespace Sanavel
