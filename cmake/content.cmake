@@ -6,6 +6,7 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${share}/assets SYMBOLIC)
 if(TARGET sanavel-studio)
     add_custom_target(content ALL
         COMMAND sanavel-studio bake --source ${PROJECT_SOURCE_DIR}/assets --output ${share}/baked
+        COMMAND sanavel-studio icons --output ${share}/baked
         COMMENT "Baking content")
 endif()
 

@@ -33,18 +33,6 @@ constexpr int kPictureVersion = 1;
 constexpr const char* kManifestName = "manifest.json";
 constexpr const char* kPixelsPerUnit = "2";
 
-/// What one source turns into.
-struct Plan {
-    std::string fingerprint;
-    std::vector<std::string> endings;  ///< Each replaces the source's extension to name one output.
-    /// Writes each ending after `stem`, and returns a few words about the result.
-    std::function<std::string(const std::string& stem)> bake;
-};
-
-std::string Fingerprint(int version, std::string_view content) {
-    return Engine::ToHex(Engine::Crypto::Sha1(fmt::format("{} {}", version, content)));
-}
-
 std::string Read(const fs::path& file) {
     auto bytes = Engine::ReadFile(file);
     if (!bytes) throw ContentError(file.string(), "", "cannot be read");
@@ -66,11 +54,11 @@ bool RunProgram(std::vector<std::string> arguments) {
            waitpid(child, &status, 0) == child && status == 0;
 }
 
-Plan PlanModel(const fs::path& assets, const fs::path& source) {
+BakePlan PlanModel(const fs::path& assets, const fs::path& source) {
     const Json recipe = ExpandRecipe(assets, source);
     if (recipe.empty()) return {};
     const bool gold = Entry(recipe, source.string()).Flag("gold", false);
-    Plan plan{Fingerprint(kModelVersion, Engine::DumpJson(recipe)), {".glb"}};
+    BakePlan plan{Fingerprint(kModelVersion, Engine::DumpJson(recipe)), {".glb"}};
     if (gold) plan.endings.emplace_back("_gold.glb");
     plan.bake = [=](const std::string& stem) {
         const Engine::Model model = BakeModel(Entry(recipe, source.string()));
@@ -81,7 +69,7 @@ Plan PlanModel(const fs::path& assets, const fs::path& source) {
     return plan;
 }
 
-Plan PlanSound(const fs::path& assets, const fs::path& source) {
+BakePlan PlanSound(const fs::path& assets, const fs::path& source) {
     const Json recipe = ExpandRecipe(assets, source);
     if (recipe.empty()) return {};
     return {Fingerprint(kSoundVersion, Engine::DumpJson(recipe)), {".wav"}, [=](const std::string& stem) {
@@ -91,7 +79,7 @@ Plan PlanSound(const fs::path& assets, const fs::path& source) {
             }};
 }
 
-Plan PlanPicture(const fs::path&, const fs::path& source) {
+BakePlan PlanPicture(const fs::path&, const fs::path& source) {
     return {Fingerprint(kPictureVersion, Read(source)), {".png"}, [=](const std::string& stem) {
                 if (!RunProgram({"rsvg-convert", "--zoom", kPixelsPerUnit, "--output", stem + ".png",
                                  fs::absolute(source).string()})) {
@@ -102,7 +90,7 @@ Plan PlanPicture(const fs::path&, const fs::path& source) {
 }
 
 /// A file from a modelling, drawing or sound program is taken as it is.
-Plan PlanCopy(const fs::path&, const fs::path& source) {
+BakePlan PlanCopy(const fs::path&, const fs::path& source) {
     const std::string bytes = Read(source);
     const std::string ending = source.extension().string();
     return {Fingerprint(0, bytes), {ending}, [=](const std::string& stem) {
@@ -111,7 +99,7 @@ Plan PlanCopy(const fs::path&, const fs::path& source) {
             }};
 }
 
-using Planner = Plan (*)(const fs::path& assets, const fs::path& source);
+using Planner = BakePlan (*)(const fs::path& assets, const fs::path& source);
 
 struct Kind {
     const char* folder;
@@ -125,8 +113,7 @@ constexpr std::array kKinds{Kind{"models", ".json", ".glb", PlanModel}, Kind{"so
                             Kind{"textures", ".svg", ".png", PlanPicture}};
 
 struct Job {
-    fs::path source;
-    Planner planner;
+    BakeOrder order;
     std::map<std::string, std::string> outputs;  ///< Fingerprints by path within the output folder.
     std::string summary;
     std::string error;
@@ -134,26 +121,31 @@ struct Job {
 
 std::vector<Job> FindJobs(const fs::path& assets) {
     std::vector<Job> jobs;
+    const auto add = [&](const fs::path& source, Planner planner) {
+        const std::string name = source.lexically_relative(assets).replace_extension().generic_string();
+        jobs.push_back({{name, [=] { return planner(assets, source); }}});
+    };
     for (const Kind& kind : kKinds) {
         if (!fs::is_directory(assets / kind.folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(assets / kind.folder)) {
             const fs::path& file = entry.path();
             if (file.extension() == kind.bakedExtension) {
-                jobs.push_back({file, PlanCopy});
+                add(file, PlanCopy);
             } else if (file.extension() == kind.sourceExtension &&
                        !fs::exists(fs::path(file).replace_extension(kind.bakedExtension))) {
-                jobs.push_back({file, kind.plan});
+                add(file, kind.plan);
             }
         }
     }
-    std::ranges::sort(jobs, {}, &Job::source);
+    std::ranges::sort(jobs, {}, [](const Job& job) { return job.order.name; });
     return jobs;
 }
 
 class Bakery {
 public:
-    explicit Bakery(const BakeFolders& folders) : folders_(folders) {
-        const auto text = Engine::ReadFile(folders.output / kManifestName);
+    Bakery(const BakeFolders& folders, std::string_view manifestName)
+        : folders_(folders), manifest_(folders.output / manifestName) {
+        const auto text = Engine::ReadFile(manifest_);
         const Json manifest = Engine::ParseJson(text.value_or("")).value_or(Json());
         if (!manifest.is_object()) return;
         for (const auto& [name, fingerprint] : manifest.items()) {
@@ -162,18 +154,18 @@ public:
         }
     }
 
-    BakeReport Run() {
-        if (!fs::is_directory(folders_.source)) throw ContentError(folders_.source.string(), "", "is not a folder");
-        auto jobs = FindJobs(folders_.source);
-        tbb::parallel_for_each(jobs, [this](Job& job) {
-            try {
-                Bake(job);
-            } catch (const std::exception& error) {
-                job.outputs.clear();
-                job.error = error.what();
-            }
-        });
+    /// Any thread.
+    void Run(Job& job) const {
+        try {
+            Bake(job);
+        } catch (const std::exception& error) {
+            job.outputs.clear();
+            job.error = error.what();
+        }
+    }
 
+    /// Removes what these jobs no longer make, and records the rest.
+    BakeReport Finish(std::vector<Job>& jobs) const {
         BakeReport report;
         std::map<std::string, std::string> now;
         for (Job& job : jobs) {
@@ -185,14 +177,14 @@ public:
         for (const auto& [name, fingerprint] : before_) {
             if (!now.contains(name)) report.removed += fs::remove(folders_.output / name);
         }
-        if (now != before_) Write(folders_.output / kManifestName, Engine::DumpJson(now, 1));
+        if (now != before_) Write(manifest_, Engine::DumpJson(now, 1));
         return report;
     }
 
 private:
     void Bake(Job& job) const {
-        const Plan plan = job.planner(folders_.source, job.source);
-        const std::string name = job.source.lexically_relative(folders_.source).replace_extension().generic_string();
+        const BakePlan plan = job.order.plan();
+        const std::string& name = job.order.name;
         for (const std::string& ending : plan.endings) job.outputs[name + ending] = plan.fingerprint;
         if (std::ranges::all_of(job.outputs, [this](const auto& output) { return IsCurrent(output); })) return;
 
@@ -216,6 +208,7 @@ private:
     }
 
     BakeFolders folders_;
+    fs::path manifest_;
     Engine::TemporaryFolder scratch_;
     std::map<std::string, std::string> before_;
 };
@@ -223,7 +216,22 @@ private:
 }  // namespace
 
 BakeReport BakeContent(const BakeFolders& folders) {
-    return Bakery(folders).Run();
+    if (!fs::is_directory(folders.source)) throw ContentError(folders.source.string(), "", "is not a folder");
+    const Bakery bakery(folders, kManifestName);
+    auto jobs = FindJobs(folders.source);
+    tbb::parallel_for_each(jobs, [&](Job& job) { bakery.Run(job); });
+    return bakery.Finish(jobs);
+}
+
+BakeReport BakeInTurn(const std::vector<BakeOrder>& orders, const BakeFolders& folders, std::string_view manifestName) {
+    const Bakery bakery(folders, manifestName);
+    std::vector<Job> jobs;
+    for (const BakeOrder& order : orders) bakery.Run(jobs.emplace_back(Job{order}));
+    return bakery.Finish(jobs);
+}
+
+std::string Fingerprint(int version, std::string_view content) {
+    return Engine::ToHex(Engine::Crypto::Sha1(fmt::format("{} {}", version, content)));
 }
 
 }  // namespace Studio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,23 @@ struct BakeReport {
 /// Brings the output folder up to date with the models, pictures and sounds of the source folder, in parallel. A bad
 /// source does not stop the others. Only files that an earlier run made are ever removed.
 BakeReport BakeContent(const BakeFolders& folders);
+
+/// What one source turns into.
+struct BakePlan {
+    std::string fingerprint;
+    std::vector<std::string> endings;  ///< Each is appended to the order's name to name one output.
+    /// Writes each ending after `stem`, and returns a few words about the result.
+    std::function<std::string(const std::string& stem)> bake;
+};
+
+struct BakeOrder {
+    std::string name;  ///< A path within the output folder, without an extension.
+    std::function<BakePlan()> plan;
+};
+
+std::string Fingerprint(int version, std::string_view content);
+
+/// Like `BakeContent`, for work that must stay on the calling thread. It keeps its records in a file of its own.
+BakeReport BakeInTurn(const std::vector<BakeOrder>& orders, const BakeFolders& folders, std::string_view manifestName);
 
 }  // namespace Studio

@@ -8,6 +8,7 @@
 #include "tools/bake/bakery.h"
 #include "tools/bake/probe.h"
 #include "tools/studio/command.h"
+#include "tools/studio/command_support.h"
 #include "tools/validate/content_survey.h"
 
 namespace Studio {
@@ -23,14 +24,7 @@ public:
         options.add_option("--cache", cache_, "A folder of results that builds share")->envname("SANAVEL_BAKE_CACHE");
     }
 
-    int Run() override {
-        const BakeReport report = BakeContent({source_, output_, cache_});
-        for (const std::string& line : report.baked) fmt::print("{}\n", line);
-        for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
-        fmt::print("{} baked, {} reused, {} removed, {} failed\n", report.baked.size(), report.reused, report.removed,
-                   report.errors.size());
-        return report.errors.empty() ? 0 : 1;
-    }
+    int Run() override { return PrintReport(BakeContent({source_, output_, cache_})); }
 
 private:
     std::string source_;

@@ -1,6 +1,4 @@
 #include "engine/assets/assets.h"
-#include "engine/base/json.h"
-#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/di/scene_context.h"
 #include "engine/host/screen.h"
@@ -11,8 +9,9 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/world.h"
+#include "tools/icons/icon_capture.h"
 #include "tools/studio/command.h"
-#include "tools/studio/icon_capture.h"
+#include "tools/studio/command_support.h"
 
 namespace Studio {
 namespace {
@@ -41,8 +40,7 @@ std::string ContentPath(std::string_view name) {
 /// Its nodes are built and read, and no hook has run.
 std::vector<Node*> BuildDormant(const std::string& path) {
     if (path.starts_with("scenes/")) return Scenes::Inspect(path);
-    const Json model = {{"components", {{"MeshRenderer", {{"model", path}}}}}};
-    NodeBuilder builder(path.starts_with("models/") ? Template::FromJson(DumpJson(model)).Path() : path);
+    NodeBuilder builder(TemplateShowing(path).Path());
     Node& root = builder.BuildTemplate(nullptr, World::Current().dormant);
     builder.RunLoadedHooks();
     return {&root};
@@ -99,8 +97,7 @@ public:
         const auto size = Screen::ParseSize(size_);
         if (!size) throw std::runtime_error("--size must be like 540x960");
         Screen::SetSize(size->x, size->y);
-        bool failed = false;
-        const Log::Listener listener([&](LogLevel level, std::string_view) { failed |= level == LogLevel::Error; });
+        const ErrorWatch errors;
 
         Runtime runtime;
         Node& stage = Node::Create("Stage");
@@ -129,7 +126,7 @@ public:
             eye.RotateAround(focus, kUp, -turn);
         }
         SideBySide(pictures).SavePng(arguments_.back());
-        return failed ? 1 : 0;
+        return errors.SawAny() ? 1 : 0;
     }
 
 private:

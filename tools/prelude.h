@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace Studio {
+using namespace Engine;
+}
