@@ -7,6 +7,9 @@ namespace App {
 namespace {
 
 constexpr int kFingerId = 0;
+constexpr int kSecondFingerId = 1;
+constexpr Seconds kPinchTime = 0.5s;
+constexpr float kPinchReach = 60;
 constexpr Seconds kTapTime = 0.08s;
 
 }  // namespace
@@ -70,6 +73,33 @@ void Hand::Circle(float radius, Seconds duration, bool clockwise) {
 void Hand::Rub(Vec2 stroke, float speed) {
     Drag(stroke, speed);
     Drag(-stroke, speed);
+}
+
+void Hand::Pinch(float spread) {
+    const Vec2 reach{kPinchReach * Scale(), 0};
+    Press(Center() - reach);
+    Input::InjectDown(kSecondFingerId, Center() + reach);
+    const int frames = std::max(RoundToInt(kPinchTime / frameTime_), 1);
+    for (int frame = 0; frame <= frames; ++frame) {
+        const Vec2 offset = reach * Lerp(1, spread, static_cast<float>(frame) / static_cast<float>(frames));
+        position_ = Center() - offset;
+        Input::InjectMove(kFingerId, position_);
+        Input::InjectMove(kSecondFingerId, Center() + offset);
+        runFrame_();
+    }
+    Input::InjectUp(kSecondFingerId, Center() + reach * spread);
+    Lift();
+}
+
+void Hand::Type(std::string_view text) {
+    Input::InjectText(text);
+    runFrame_();
+}
+
+void Hand::Backspace() {
+    Input::InjectKey(Key::Backspace, true);
+    Input::InjectKey(Key::Backspace, false);
+    runFrame_();
 }
 
 }  // namespace App

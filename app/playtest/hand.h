@@ -45,6 +45,12 @@ public:
     void Circle(float radius, Seconds duration, bool clockwise = true);
     /// There and back again.
     void Rub(Vec2 stroke, float speed = kSpeed);
+    /// With a second finger, around the screen's centre. They end `spread` times as far apart as they began.
+    void Pinch(float spread);
+
+    /// On the keyboard.
+    void Type(std::string_view text);
+    void Backspace();
 
 private:
     std::function<void()> runFrame_;

@@ -101,6 +101,13 @@ bool Player::Attempt(const std::function<void()>& play) {
     return false;
 }
 
+bool Player::RunErrand(const std::string& name, const std::function<void()>& play) {
+    const bool isDone = Attempt(play);
+    report_ << DumpJson(Json{{"errand", name}, {"done", isDone}}) << std::endl;
+    if (isDone) Shoot(name);
+    return isDone;
+}
+
 void Player::GoOnUntil(const std::function<bool()>& hasArrived) {
     hand_.Lift();
     for (int frame = 1; !hasArrived(); ++frame) {

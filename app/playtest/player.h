@@ -40,6 +40,13 @@ public:
     void Tolerate(std::string error) { tolerated_.push_back(std::move(error)); }
     /// For whoever wants to do something else on the way.
     Hand& GetHand() { return hand_; }
+    /// Runs `play` with the time limit, and reports how it failed if it does.
+    bool Attempt(const std::function<void()>& play);
+    /// The same, with a line and a picture when it succeeds.
+    bool RunErrand(const std::string& name, const std::function<void()>& play);
+    /// Taps through whatever is in the way until `hasArrived` holds.
+    void GoOnUntil(const std::function<bool()>& hasArrived);
+    void Shoot(std::string_view moment);
 
 private:
     /// A step that is being watched.
@@ -54,17 +61,12 @@ private:
 
     void RunFrame();
     void WatchStep();
-    /// Taps through whatever is in the way until `hasArrived` holds.
-    void GoOnUntil(const std::function<bool()>& hasArrived);
     void PlayStep();
-    /// Runs `play` with the time limit, and reports how it failed if it does.
-    bool Attempt(const std::function<void()>& play);
 
     const GameService* Game();
     ToolHandler* CurrentTool();
     bool IsCovered();
     float StepProgress() const;
-    void Shoot(std::string_view moment);
 
     Application& application_;
     Options options_;

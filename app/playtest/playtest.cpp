@@ -1,6 +1,7 @@
 #include "app/playtest/playtest.h"
 
 #include "app/application.h"
+#include "app/playtest/clinic_visitor.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -40,13 +41,20 @@ const LevelService& Levels() {
     return Scenes::FindFirst<ToolService>()->GetNode().GetContainer().Resolve<LevelService>();
 }
 
+bool HasLobby() {
+    return !Assets::Document(kSettings)->value("skipMetaScene", false);
+}
+
+/// Plays the order and one level beyond it, with a visit to the lobby after each unless that is skipped.
 bool PlayAll(Player& player) {
-    if (!player.Advance()) return false;
+    ClinicVisitor visitor(player);
+    const auto visit = [&] { return !HasLobby() || visitor.Visit(); };
+    if (!visit() || !player.Advance()) return false;
     const int count = LevelOrder(Levels().Titles(), {}).Count();
-    for (int level = 0; level < count; ++level) {
-        if (!player.PlayLevel()) return false;
+    for (int level = 0; level <= count; ++level) {
+        if (!player.PlayLevel() || !visit()) return false;
     }
-    return player.Advance();
+    return true;
 }
 
 }  // namespace
@@ -81,13 +89,28 @@ bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
     start.dev = options.dev;
     start.seed = options.seed;
 
+    std::optional<std::string> before;
+    {
+        Application application(start);
+        PrepareSave(options);
+        Player player(application, options.player, report);
+        application.Start();
+
+        if (options.monkey > 0s) return player.PlayLikeAMonkey(options.monkey, options.seed);
+        if (!options.level.empty()) return player.PlayLevel();
+        if (!PlayAll(player)) return false;
+        if (!HasLobby()) return player.Advance();
+        before = ClinicVisitor(player).Possessions();
+    }
+
     Application application(start);
-    PrepareSave(options);
     Player player(application, options.player, report);
     application.Start();
-
-    if (options.monkey > 0s) return player.PlayLikeAMonkey(options.monkey, options.seed);
-    return options.level.empty() ? PlayAll(player) : player.PlayLevel();
+    const auto after = ClinicVisitor(player).Possessions();
+    return before && after && player.RunErrand("restart", [&] {
+        if (before != after)
+            throw std::runtime_error(fmt::format("Before the restart: {}. After: {}.", *before, *after));
+    });
 }
 
 }  // namespace App

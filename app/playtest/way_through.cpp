@@ -29,7 +29,19 @@ bool IsCalled(const Button& button, std::string_view word) {
     return Plain(node.Name()) == word || (label && Plain(label->GetText()) == word);
 }
 
+std::optional<Vec2> FindAmong(const std::vector<Button*>& buttons, std::string_view word) {
+    for (const Button* button : buttons) {
+        if (!IsCalled(*button, word)) continue;
+        if (const auto point = button->TapPoint()) return point;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Vec2> FindButton(std::string_view word) {
+    return FindAmong(Scenes::FindAll<Button>(), word);
+}
 
 std::optional<Vec2> FindWayThrough() {
     for (const AlertDialog* alert : Scenes::FindAll<AlertDialog>()) {
@@ -38,10 +50,7 @@ std::optional<Vec2> FindWayThrough() {
     }
     const auto buttons = Scenes::FindAll<Button>();
     for (const std::string_view word : kWaysThrough) {
-        for (const Button* button : buttons) {
-            if (!IsCalled(*button, word)) continue;
-            if (const auto point = button->TapPoint()) return point;
-        }
+        if (const auto point = FindAmong(buttons, word)) return point;
     }
     return std::nullopt;
 }

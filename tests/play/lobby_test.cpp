@@ -1,0 +1,295 @@
+#include "app/playtest/clinic_visitor.h"
+#include "app/playtest/way_through.h"
+#include "engine/input/camera_rig.h"
+#include "engine/input/input.h"
+#include "engine/render/effects.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/save/preference_arrays.h"
+#include "game/core/save/save_service.h"
+#include "game/levels/data/mini_game_data.h"
+#include "game/levels/menus/menu_service.h"
+#include "game/levels/order/level_service.h"
+#include "game/meta/achievements/achievement_menu_handler.h"
+#include "game/meta/currency/currency_data.h"
+#include "game/meta/decorations/decoration_item_handler.h"
+#include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/lobby/meta_handler.h"
+#include "game/meta/lobby/meta_menus.h"
+#include "game/meta/lobby/vip_level_popup.h"
+#include "game/meta/titles/title_frame_handler.h"
+#include "game/meta/titles/title_unlock_popup.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Beyond the order, so the last title is due, and a level at which a VIP patient is offered.
+constexpr int kLateLevel = 1000;
+constexpr int kFirstVipLevel = 8;
+
+class Lobby : public GameTest {
+protected:
+    ClinicVisitor Visitor() { return ClinicVisitor(*player); }
+    void Enter() {
+        application->Start();
+        if (!player->Attempt([this] { Visitor().Arrive(); })) throw std::runtime_error(Report());
+    }
+    void Tap(std::string_view word) { Visitor().Tap(word); }
+    void Tap(const Node& button) {
+        GetHand().Tap(button.Require<Button>().TapPoint().value());
+        GetHand().Wait(1s);
+    }
+
+    static void Configure(const Json& settings) { Redefine("YelnFrameworkSettings", settings); }
+    static void SetLevel(int number) { SaveService().Set(LevelService::kLevelNumberKey, number); }
+    static void SetGems(double gems) { SaveService().Set("currency_key_GoldID", gems); }
+    static double Gems() { return Assets::Load<CurrencyData>("data/currency/gems").Currency(); }
+    static AchievementData& Goal(const std::string& name) {
+        return Assets::Load<AchievementData>("data/achievements/" + name);
+    }
+
+    template <class T>
+    static T& Get() {
+        return Scenes::FindFirst<MetaHandler>()->GetNode().GetContainer().Resolve<T>();
+    }
+    static Node& InRoom(std::string_view name) {
+        return *Scenes::FindFirst<TitleFrameHandler>()->GetNode().Parent()->FindDescendant(name);
+    }
+    static bool Shows(std::string_view owner, std::string_view part) {
+        return InRoom(owner).FindDescendant(part)->IsActiveSelf();
+    }
+    static Node& Cell(int index) { return Scenes::FindAll<DecorationUpgradePopupCell>().at(index)->GetNode(); }
+    static Node& BuyButton(int index) { return *Cell(index).FindDescendant("Buy"); }
+};
+
+TEST_F(Lobby, APreviewLastsUntilThePopupClosesAndOnlyPaymentKeepsIt) {
+    SetGems(250);
+    Enter();
+    Tap("decor");
+    Node& sofa = InRoom("Sofa");
+    const auto& item = sofa.Require<DecorationItemHandler>();
+    const double left = 250 - item.Data()->ItemSteps()[1].Price();
+    EXPECT_TRUE(Shows("Sofa", "Dot"));
+    EXPECT_FALSE(Shows("Aquarium", "Dot"));
+
+    Visitor().OpenUpgrades(item);
+    EXPECT_THAT(Scenes::FindAll<DecorationItemBubble>(), IsEmpty());
+    EXPECT_TRUE(sofa.Require<Outline>().IsEnabled());
+    EXPECT_TRUE(Scenes::FindFirst<CameraDirector>()->ActiveVirtualCamera()->GetNode().IsWithin(sofa));
+    Tap(BuyButton(1));
+    EXPECT_EQ(Gems(), left);
+    Tap(BuyButton(0));
+    EXPECT_EQ(item.Data()->CurrentStepLevel(), 1);
+    Tap(BuyButton(1));
+    EXPECT_EQ(Gems(), left);
+
+    Tap(BuyButton(2));
+    Tap("skip");
+    Tap(Cell(2));
+    EXPECT_TRUE(Shows("Sofa", "Level3"));
+    const Vec2 unpaid = Cell(2).Require<Button>().TapPoint().value();
+    GetHand().Tap(FindButton("close").value());
+    GetHand().Tap(unpaid);
+    GetHand().Wait(1s);
+    EXPECT_FALSE(Shows("Sofa", "Level3"));
+    EXPECT_TRUE(Shows("Sofa", "Level2"));
+    EXPECT_FALSE(item.Data()->IsStepBought(2));
+    EXPECT_FALSE(sofa.Require<Outline>().IsEnabled());
+}
+
+TEST_F(Lobby, TheOneButtonModeAsksForAVideoAfterThreePurchases) {
+    Configure({{"simpleDecoration", true}});
+    SetGems(1000);
+    Enter();
+    Tap("decor");
+    EXPECT_THAT(Scenes::FindAll<DecorationItemBubble>(), IsEmpty());
+    for (int purchase = 0; purchase < 3; ++purchase) Tap("upgrade");
+    EXPECT_EQ(Gems(), 1000 - 100 - 150 - 200);
+
+    Visitor().WatchVideo("upgrade");
+    EXPECT_EQ(Gems(), 550);
+    EXPECT_TRUE(Shows("Toys", "Level2"));
+    Tap("upgrade");
+    EXPECT_EQ(Gems(), 550 - 300);
+}
+
+TEST_F(Lobby, TheMarkOfAnAffordableDecorationFollowsANewLobby) {
+    Enter();
+    const Node& mark = *Get<MetaLobbyMenu>().GetNode().FindDescendant("Affordable");
+    EXPECT_FALSE(mark.IsActiveSelf());
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    Visitor().Arrive();
+    EXPECT_TRUE(mark.IsActiveSelf());
+}
+
+TEST_F(Lobby, TheTitlePopupComesBeforeTheVipOfferAndTakesOneAnswer) {
+    SetLevel(kLateLevel);
+    Enter();
+    EXPECT_FALSE(Scenes::FindFirst<VIPLevelPopup>());
+    Tap("continue");
+    EXPECT_FALSE(FindButton("nothanks"));
+    GetHand().Wait(3s);
+    const Vec2 noThanks = FindButton("nothanks").value();
+    GetHand().Tap(noThanks);
+    Scenes::FindFirst<TitleUnlockPopup>()->OnRewardedButtonClick();
+    GetHand().Tap(noThanks);
+
+    EXPECT_FALSE(FindButton("skip"));
+    EXPECT_EQ(Preferences::GetString("PremiumTitles"), R"({"currentTitleIndex":1,"premiumTitles":[]})");
+    EXPECT_EQ(Goal("titles").Amount(), 1);
+    EXPECT_TRUE(Shows("Frame1", "Paper"));
+    EXPECT_FALSE(Shows("Frame2", "Paper"));
+}
+
+TEST_F(Lobby, ASkippedVideoLeavesTheTitleLockedAndACorruptRecordReadsAsNew) {
+    SetLevel(kLateLevel);
+    Preferences::SetString("PremiumTitles", R"({"currentTitleIndex":-4})");
+    player->Tolerate("Corrupt value for PremiumTitles");
+    Enter();
+    for (const char* button : {"continue", "getvip", "skip"}) Tap(button);
+    EXPECT_FALSE(Scenes::FindFirst<BasePopup>());
+    EXPECT_FALSE(Shows("Frame1", "Paper") || Shows("Frame1", "VipPaper"));
+}
+
+TEST_F(Lobby, OldCertificatesAreCarriedOverAndMoreTitlesThanFramesFillTheWall) {
+    Json titles;
+    for (int i = 0; i < 6; ++i) {
+        titles.push_back({{"name", std::to_string(i)}, {"rooms", Json::array({{{"patientCount", 1}}})}});
+    }
+    Configure({{"activeTitleSetup", DumpJson({{"id", "long"}, {"titles", titles}})}});
+    Preferences::SetString("PremiumTitles", R"({"currentTitleIndex":5})");
+    PreferenceArrays::SetIntArray("unlock.trophy", std::array{1, 2, 1, 2});
+    Enter();
+
+    EXPECT_EQ(Preferences::GetString("PremiumTitles"), R"({"currentTitleIndex":5,"premiumTitles":[1,3]})");
+    EXPECT_FALSE(Preferences::HasKey("unlock.trophy"));
+    EXPECT_TRUE(Shows("Frame1", "VipPaper") && Shows("Frame2", "Paper") && Shows("Frame3", "VipPaper"));
+    EXPECT_EQ(InRoom("Frame3").GetComponentInChildren<Text>()->GetText(), "3");
+}
+
+TEST_F(Lobby, TheVipOfferCanBeDeclinedAfterTwoSecondsOrPlayedForAVideo) {
+    const auto arrive = [this] {
+        SetLevel(kFirstVipLevel);
+        Preferences::SetString("PremiumTitles", R"({"currentTitleIndex":3})");
+        application->Start();
+        player->GoOnUntil([] { return Scenes::FindFirst<VIPLevelPopup>(); });
+    };
+    arrive();
+    const Button& noThanks =
+        Scenes::FindFirst<VIPLevelPopup>()->GetNode().FindDescendant("NoThanks")->Require<Button>();
+    GetHand().Wait(1.8s);
+    EXPECT_FALSE(noThanks.AcceptsClicks());
+    GetHand().Wait(0.4s);
+    EXPECT_TRUE(noThanks.AcceptsClicks());
+    Tap("nothanks");
+    EXPECT_TRUE(FindButton("start"));
+
+    Launch();
+    arrive();
+    Visitor().WatchVideo("treatvip");
+    ASSERT_TRUE(player->Advance()) << Report();
+    EXPECT_EQ(Service<LevelService>().CurrentLevel()->Name(), "vip_princess");
+    EXPECT_FALSE(Service<MenuService>().IsVisible<MetaLobbyMenu>());
+}
+
+TEST_F(Lobby, AchievementsAreListedByWhatCanBeClaimedAndKeepTheirOrderOnTies) {
+    const auto store = [](const std::string& name, std::string_view record) {
+        Preferences::SetString(Goal(name).SaveKey(), record);
+    };
+    store("skin", R"({"amount":900,"maxClaimed":900})");
+    store("feet", R"({"amount":1})");
+    store("ears", R"({"amount":4})");
+    store("titles", R"({"amount":1})");
+    Enter();
+    const auto order = [] {
+        std::vector<std::string> names;
+        for (const auto* goal : Scenes::FindFirst<AchievementMenuHandler>()->SortedAchievements()) {
+            names.push_back(goal->Name());
+        }
+        return names;
+    };
+    Tap("goals");
+    EXPECT_THAT(order(), ElementsAre("titles", "ears", "feet", "nails", "teeth", "skin"));
+    Tap("claim");
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_FALSE(FindButton("claim"));
+}
+
+TEST_F(Lobby, WithAchievementsOffNothingIsCountedOrOffered) {
+    Configure({{"achievementsActive", false}});
+    Enter();
+    for (const char* button : {"decor", "back"}) Tap(button);
+    EXPECT_FALSE(FindButton("goals"));
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    EXPECT_FALSE(Preferences::HasKey(Goal("skin").SaveKey()));
+}
+
+TEST_F(Lobby, AnyNameIsDrawnAsItStandsWithinItsBoard) {
+    Enter();
+    const Text& label = InRoom("PlayerName").Require<Text>();
+    for (const std::string& name : {std::string("<color=#f00>Al</color>"), std::string(32, 'W'), std::string()}) {
+        Visitor().Rename(name);
+        EXPECT_EQ(Preferences::GetString("PlayerNameKey", "unset"), name);
+        EXPECT_EQ(label.Layout().Glyphs().size(), name.size());
+        EXPECT_LE(label.Layout().Size().x, label.Area().Size().x);
+    }
+}
+
+TEST_F(Lobby, TheCameraMovesOnlyWhileDecoratingAndWithinItsLimits) {
+    Enter();
+    const auto& keeper = *Scenes::FindFirst<MaintainDistance>();
+    const Node& pivot = *keeper.GetNode().Parent();
+    const Vec3 start = pivot.Position();
+    const float startZoom = keeper.Distance();
+    const auto dragAndScroll = [this] {
+        for (int stroke = 0; stroke < 4; ++stroke) {
+            Input::InjectWheel(5);
+            GetHand().Press(Hand::Center() * Vec2(0.3f, 1.5f));
+            GetHand().Drag({300, 0}, 900);
+            GetHand().Lift();
+        }
+        GetHand().Wait(0.5s);
+    };
+    dragAndScroll();
+    EXPECT_EQ(pivot.Position(), start);
+
+    Tap("decor");
+    dragAndScroll();
+    EXPECT_EQ(pivot.Position().x, -3);
+    EXPECT_EQ(keeper.Distance(), keeper.ClampMin());
+
+    Tap("back");
+    GetHand().Wait(1s);
+    EXPECT_LT(glm::distance(pivot.Position(), start), 0.001f);
+    EXPECT_FLOAT_EQ(keeper.Distance(), startZoom);
+}
+
+TEST_F(Lobby, HastyTapsLeaveNoMenuOverALevel) {
+    Enter();
+    const Vec2 start = FindButton("start").value();
+    Tap("decor");
+    GetHand().Tap(FindButton("back").value());
+    for (int tap = 0; tap < 10; ++tap) GetHand().Tap(start);
+    ASSERT_TRUE(player->Advance()) << Report();
+    GetHand().Wait(1s);
+    EXPECT_FALSE(Scenes::FindFirst<MetaMenu>());
+}
+
+TEST_F(Lobby, CanBeSkipped) {
+    Configure({{"skipMetaScene", true}});
+    application->Start();
+    player->GoOnUntil([] { return Scenes::FindFirst<ToolService>() || Scenes::FindFirst<MetaHandler>(); });
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    const Handle<ToolService> first = Scenes::FindFirst<ToolService>();
+    player->GoOnUntil([&] { return !first && (Scenes::FindFirst<ToolService>() || Scenes::FindFirst<MetaHandler>()); });
+    EXPECT_FALSE(Scenes::FindFirst<MetaHandler>());
+}
+
+}  // namespace
+}  // namespace App
