@@ -94,12 +94,14 @@ std::optional<std::string> ClinicVisitor::Possessions() {
 }
 
 void ClinicVisitor::Arrive() {
-    const auto hasArrived = [] { return FindButton("start") || IsUp<TitleUnlockPopup>() || IsUp<VIPLevelPopup>(); };
+    const auto hasArrived = [] {
+        return FindButton("start") || ((IsUp<TitleUnlockPopup>() || IsUp<VIPLevelPopup>()) && !IsCoveredBySystem());
+    };
     // An advert may come a moment after the lobby.
     do {
         player_.GoOnUntil(hasArrived);
         hand_.Wait(kLook);
-    } while (!hasArrived() || IsCoveredBySystem());
+    } while (!hasArrived());
 }
 
 void ClinicVisitor::Tap(std::string_view word) {

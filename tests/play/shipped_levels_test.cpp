@@ -11,7 +11,12 @@ testing::AssertionResult Passes(const PlaytestOptions& options) {
 }
 
 TEST(ShippedLevels, AreAllWonByANewPlayer) {
-    EXPECT_TRUE(Passes({}));
+    std::ostringstream report;
+    ASSERT_TRUE(RunPlaytest({}, report)) << report.str();
+    for (const char* errand : {"rename", "look-around", "decoration-for-gems", "decoration-for-video", "achievement",
+                               "golden-tool", "vip-title", "title", "restart"}) {
+        EXPECT_THAT(report.str(), testing::HasSubstr(fmt::format(R"("errand":"{}")", errand)));
+    }
 }
 
 TEST(ShippedLevels, AreAllWonInGoldOnASlowSharpScreen) {
