@@ -1,4 +1,5 @@
 #include "engine/base/json.h"
+#include "engine/physics/collider.h"
 #include "game/core/audio/audio_data.h"
 #include "game/levels/tools/advanced_tool_handler_base.h"
 #include "tools/validate/content_survey.h"
@@ -53,6 +54,21 @@ void CheckProgressTimes(ContentSurvey& survey) {
     }
 }
 
+/// Only the scraper may knock tartar off, and only the drill decay.
+void CheckPieceTriggers(ContentSurvey& survey) {
+    constexpr std::array<std::pair<const char*, const char*>, 2> kToolLayers{
+        {{"RemoveTartarDiseasePart", "Scraper"}, {"TreatCavitiesDiseasePart", "Drill"}}};
+    for (const auto& [className, layer] : kToolLayers) {
+        for (const auto& piece : survey.Components(className)) {
+            const auto* trigger = piece.component->GetNode().GetComponent<Collider>();
+            if (trigger && trigger->IsTrigger() && trigger->ContactLayers().bits == LayerMask::Of(Layer(layer)).bits)
+                continue;
+            survey.Report(piece, "contactLayers",
+                          fmt::format("its first collider must be a trigger for {} alone", layer));
+        }
+    }
+}
+
 /// A tap beside these popups must not close them.
 void CheckBlockingPopups(ContentSurvey& survey) {
     for (const char* className : {"LoadingPopup", "NoInternetPopup"}) {
@@ -75,7 +91,8 @@ void CheckSoundNames(ContentSurvey& survey) {
     }
 }
 
-const RuleRegistration kRules{CheckCures, CheckFootMaps, CheckProgressTimes, CheckBlockingPopups, CheckSoundNames};
+const RuleRegistration kRules{CheckCures,         CheckFootMaps,       CheckProgressTimes,
+                              CheckPieceTriggers, CheckBlockingPopups, CheckSoundNames};
 
 }  // namespace
 }  // namespace Studio

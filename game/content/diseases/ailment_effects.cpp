@@ -1,6 +1,8 @@
 #include "game/content/diseases/ailment_effects.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/camera/camera_service.h"
 #include "game/core/utils/haptics.h"
@@ -9,6 +11,7 @@ namespace Sanavel {
 
 REGISTER_TYPE(CureEffect);
 REGISTER_TYPE(ProgressAnimator);
+REGISTER_TYPE(ProgressFade);
 
 void CureEffect::Describe(Fields<CureEffect>& f) {
     f.Inject(&CureEffect::cameraService_);
@@ -30,6 +33,15 @@ void ProgressAnimator::OnCreate() {
 
 void ProgressAnimator::OnUpdate() {
     if (disease_) animator_->SetFloat("progress", Clamp01(disease_->CurrentProgress()));
+}
+
+void ProgressFade::OnCreate() {
+    renderer_ = &GetNode().Require<MeshRenderer>();
+    disease_ = GetNode().GetComponentInParent<DiseaseHandler>();
+}
+
+void ProgressFade::OnUpdate() {
+    if (disease_) renderer_->OwnMaterial().SetFloat("_Alpha_Mul", 1 - Clamp01(disease_->CurrentProgress()));
 }
 
 }  // namespace Sanavel

@@ -36,4 +36,15 @@ private:
     Handle<DiseaseHandler> disease_;
 };
 
+/// Fades the renderer on its node out as the ailment on or above it progresses.
+class ProgressFade : public Component {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Handle<MeshRenderer> renderer_;
+    Handle<DiseaseHandler> disease_;
+};
+
 }  // namespace Sanavel

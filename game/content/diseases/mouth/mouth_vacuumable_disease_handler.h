@@ -4,12 +4,13 @@
 
 namespace Sanavel {
 
-/// A tonsil stone in its hole. The suction tool moves the one and shapes the other.
+/// A tonsil stone in its hole. The suction tool moves the one and shapes the other. Its up axis leaves the tonsil.
 class MouthVacuumableDiseaseHandler : public DiseaseHandler {
 public:
     static void Describe(Fields<MouthVacuumableDiseaseHandler>& f);
 
     void Init(int setupIndex, Node& root) override;
+    void ScaleDown();
 
     Node& StoneTransform() const { return *stoneTransform_; }
     /// Where the stone is when it is all but out.
@@ -18,10 +19,14 @@ public:
     void SetHoleOpening(float weight);
     void SetHoleRim(float weight);
 
+protected:
+    void OnStart() override;
+
 private:
     Handle<Node> stoneTransform_;
     Handle<Node> holeTarget_;
     Handle<MeshRenderer> holeRenderer_;
+    float camTurnPercent_ = 0;  ///< From 0 to 1.
 };
 
 }  // namespace Sanavel

@@ -1,6 +1,6 @@
 #include "game/content/tools/mouth/mouth_tool.h"
 
-#include "engine/host/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/signals.h"
@@ -35,7 +35,7 @@ MouthOrganHandler& MouthTool::Mouth() const {
 }
 
 Vec2 MouthTool::HintPosition() {
-    return {0, -kHintDrop * Screen::Size().y};
+    return {0, -kHintDrop * Canvas::ScreenArea().Size().y};
 }
 
 void MouthTool::ShowEightHint() {

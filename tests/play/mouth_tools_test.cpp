@@ -1,0 +1,104 @@
+#include "engine/animation/stretch_modifier.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/content/diseases/mouth/cavity_diseases.h"
+#include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
+#include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
+#include "game/content/tools/mouth/filling_tool.h"
+#include "game/core/signals.h"
+#include "game/levels/game_service.h"
+#include "tests/play/game_fixture.h"
+#include "tests/support/matchers.h"
+
+namespace App {
+namespace {
+
+constexpr std::string_view kCavity = R"({"disease": "data/mouth/cavity", "spawnIndices": [6]})";
+constexpr std::string_view kFilling = R"({"disease": "data/mouth/filling", "spawnIndices": [6]})";
+constexpr std::string_view kCuring = R"({"disease": "data/mouth/curing", "spawnIndices": [6]})";
+constexpr std::string_view kTartar = R"({"disease": "data/mouth/tartar", "spawnIndices": [10]})";
+constexpr std::string_view kBadTeeth = R"({"disease": "data/mouth/bad_tooth", "spawnIndices": [2, 5]})";
+
+class MouthTools : public GameTest {
+protected:
+    void Enter(std::initializer_list<std::string_view> steps) {
+        DefineLevel(fmt::format("[{}]", fmt::join(steps, ",")), "data/mouth/mouth");
+        EnterLevel();
+        GetHand().Wait(0.4s);
+    }
+    template <class T>
+    static T& Find() {
+        return *Scenes::FindFirst<T>();
+    }
+};
+
+TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
+    Enter({kTartar});
+    const auto& tartar = Find<RemoveTartarDiseaseHandler>();
+    const auto& parts = tartar.Parts();
+    ASSERT_EQ(parts.size(), 10u);
+    int cures = 0;
+    Service<SignalBus>().Subscribe<DiseaseDestroyed>(&tartar, [&](const DiseaseDestroyed&) { ++cures; });
+
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FALSE(parts.back()->Finished());
+        parts[i]->Trigger();
+        parts[i]->Trigger();
+        EXPECT_FLOAT_EQ(tartar.CurrentProgress(), static_cast<float>(i + 1) / 9);
+    }
+    EXPECT_TRUE(parts.back()->Finished());
+    EXPECT_EQ(cures, 1);
+}
+
+TEST_F(MouthTools, TheScraperLeavesDecayAlone) {
+    Enter({kTartar, kCavity});
+    const auto& cavity = Find<TreatCavitiesStep1DiseaseHandler>();
+    const auto& scraper = Find<MouthTool>();
+    Treatment treatment(GetHand(), scraper);
+    for (const auto& piece : cavity.Parts()) treatment.SteerTo(scraper.GetNode(), piece->GetNode().Position(), 2);
+    EXPECT_EQ(cavity.CurrentProgress(), 0);
+}
+
+TEST_F(MouthTools, TheBrushPullsOnlyUpwardAndComesBackForTheNextTooth) {
+    Enter({kBadTeeth});
+    const auto& brush = Find<CleanTheToothToolHandler>();
+    while (!brush.Targeting()) GetHand().Move({0, -Hand::kSpeed});
+    const Vec3 snappedFrom = brush.GetNode().Position();
+    const auto& tooth = dynamic_cast<CleanTheToothDiseaseHandler&>(*brush.TargetedDisease());
+    GetHand().Wait(0.5s);
+
+    GetHand().Drag({0, -50});
+    EXPECT_EQ(tooth.CurrentProgress(), 0);
+    GetHand().Drag({0, 100});
+    EXPECT_THAT(tooth.GetNode().Position(), Testing::IsNear(brush.GetNode().Position()));
+    EXPECT_GT(tooth.GetNode().GetComponentInChildren<StretchModifier>()->Amount(), 0.2f);
+
+    GetHand().Drag({0, 200});
+    GetHand().Lift();
+    GetHand().Wait(2s);
+    EXPECT_FALSE(tooth.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(brush.Targeting());
+    EXPECT_THAT(brush.GetNode().Position(), Testing::IsNear(snappedFrom));
+}
+
+TEST_F(MouthTools, ClosingAPopupWhileTheFillingIsPlacedDoesNotStopTheCure) {
+    Enter({kFilling});
+    Service<GameService>().PauseGame();
+    Service<GameService>().ResumeGame();
+    GetHand().Wait(3.5s);
+    const auto& tool = Find<TreatCavitiesStep2ToolHandler>();
+    ASSERT_TRUE(tool.IsFree());
+    EXPECT_EQ(tool.TargetedDisease(), nullptr);
+    EXPECT_TRUE(player->PlayLevel()) << Report();
+}
+
+TEST_F(MouthTools, CuringSwapsTheDrilledToothAndItsFillingForAWholeOne) {
+    Enter({kCavity, kFilling, kCuring});
+    const Node& place = *Find<TreatCavitiesStep3DiseaseHandler>().GetNode().Parent();
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    const auto shown = place.GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(&shown.front()->GetNode(), &Find<TreatCavitiesStep3DiseaseHandler>().ToothToActivate());
+}
+
+}  // namespace
+}  // namespace App
