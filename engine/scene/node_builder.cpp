@@ -92,7 +92,9 @@ void NodeBuilder::ReadComponent(const Unread& unread) {
     origin_.node = &component.GetNode();
     const Source fields(*unread.fields, origin_, unread.label);
     if (const auto enabled = fields.Find("enabled")) component.isEnabled_ = enabled->Bool();
-    if (const auto bind = fields.Find("bind"); bind && (bind->IsString() || bind->Bool())) {
+    if (const auto bind = fields.Find("bind"); bind && bind->IsArray()) {
+        for (const Source& id : bind->Items()) bound_.emplace_back(&component, id.String());
+    } else if (bind && (bind->IsString() || bind->Bool())) {
         bound_.emplace_back(&component, bind->IsString() ? bind->String() : "");
     }
     ReadObject(fields, component, {"enabled", "bind"});

@@ -23,7 +23,6 @@ constexpr Seconds kPulseSwing = 0.5s;
 constexpr int kPulses = 2;
 constexpr float kDropSpin = -1000;
 constexpr float kDropWobble = 100;
-constexpr Seconds kLifeAfterDrop = 2s;
 
 Tween Pulse(Node& node, float factor) {
     const Vec3 scale = node.LocalScale();
@@ -184,10 +183,13 @@ void DiseaseHandler::Drop() {
         Vec3 push = Random::OnUnitSphere() * forceValue_;
         push.y = std::abs(push.y) + 1;
         body->AddForce(node.TransformDirection(push), ForceMode::Impulse);
-        const Vec3 spin{kDropSpin, Random::Range(-kDropWobble, kDropWobble), Random::Range(-kDropWobble, kDropWobble)};
-        body->AddTorque(node.InverseTransformDirection(spin));
+        body->AddTorque(node.InverseTransformDirection(RandomTumble()));
     }
     if (!droppables_.empty()) GetNode().Destroy(kLifeAfterDrop);
+}
+
+Vec3 DiseaseHandler::RandomTumble() {
+    return {kDropSpin, Random::Range(-kDropWobble, kDropWobble), Random::Range(-kDropWobble, kDropWobble)};
 }
 
 Task<> DiseaseHandler::ScaleAnim() {

@@ -49,6 +49,11 @@ public:
     Task<> ScaleAnim();
 
 protected:
+    static constexpr Seconds kLifeAfterDrop = 2s;
+
+    /// The torque for something that is thrown off.
+    static Vec3 RandomTumble();
+
     /// Draws the player's eye to the ailment when the step that begins is its own.
     virtual void OnStepChanged(const StepChanged& signal);
     /// Fires `ProgressUpdated`.

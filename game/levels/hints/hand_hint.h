@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/base/time.h"
 #include "game/prelude.h"
 
 namespace Sanavel {
@@ -17,10 +18,13 @@ class HandHint {
 public:
     /// A hand that slides from `from` to `to`, fades, and starts again.
     SlideHandTutorial* ShowSlide(TutorialService& tutorials, Vec2 from, Vec2 to, float rotation = 0);
+    /// The same, between two points that are given as shares of the screen's size.
+    SlideHandTutorial* ShowSlideAcrossScreen(TutorialService& tutorials, Vec2 from, Vec2 to);
     /// A hand that traces a figure eight.
     EightSlideHandTutorial* ShowEight(TutorialService& tutorials, Vec2 position = {});
     void ShowTap(TutorialService& tutorials, Vec2 position);
     void Dismiss();
+    void Dismiss(Seconds fade);
     bool IsShown() const { return static_cast<bool>(tutorial_); }
 
 private:

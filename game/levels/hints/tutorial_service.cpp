@@ -37,6 +37,11 @@ SlideHandTutorial* HandHint::ShowSlide(TutorialService& tutorials, Vec2 from, Ve
     return slide;
 }
 
+SlideHandTutorial* HandHint::ShowSlideAcrossScreen(TutorialService& tutorials, Vec2 from, Vec2 to) {
+    const Vec2 screen = Canvas::ScreenArea().Size();
+    return ShowSlide(tutorials, from * screen, to * screen);
+}
+
 EightSlideHandTutorial* HandHint::ShowEight(TutorialService& tutorials, Vec2 position) {
     Dismiss();
     auto* eight = tutorials.Create<EightSlideHandTutorial>();
@@ -57,6 +62,10 @@ void HandHint::Show(BaseHandTutorial& tutorial, Vec2 position) {
 
 void HandHint::Dismiss() {
     if (const auto tutorial = std::exchange(tutorial_, nullptr)) tutorial->Disappear();
+}
+
+void HandHint::Dismiss(Seconds fade) {
+    if (const auto tutorial = std::exchange(tutorial_, nullptr)) tutorial->Disappear({}, fade);
 }
 
 }  // namespace Sanavel

@@ -1,6 +1,5 @@
 #include "game/content/tools/foot/brick_tool.h"
 
-#include "engine/ui/canvas.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
 
@@ -99,8 +98,7 @@ void BrickTool::PopBrick() {
 }
 
 void BrickTool::CreateSlideTutorialHandler() {
-    const float height = Canvas::ScreenArea().Size().y;
-    slideHandTutorial_.ShowSlide(*tutorialService_, {0, -kHintStart * height}, {0, -kHintEnd * height});
+    slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0, -kHintStart}, {0, -kHintEnd});
 }
 
 }  // namespace Sanavel
