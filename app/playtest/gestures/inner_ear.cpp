@@ -2,6 +2,7 @@
 #include "game/content/tools/inner_ear/ear_tools.h"
 #include "game/content/tools/suction/remove_tonsil_stones_tool.h"
 #include "game/content/tools/suction/vacuum_tool.h"
+#include "game/levels/gauges/round_indicators.h"
 
 namespace App {
 namespace {
@@ -11,8 +12,10 @@ constexpr Seconds kMomentToLook = 0.4s;
 constexpr float kPixelsPerDegree = 3;
 constexpr float kTurnSpeed = 220;
 constexpr float kPushSpeed = 160;
-constexpr Seconds kFirstPress = 0.7s;
-constexpr Seconds kPumpStroke = 0.4s;
+// How far the gauge's pointer has turned, in degrees, when a person decides to lift or to press again.
+constexpr float kLiftAt = 70;
+constexpr float kPressAt = 65;
+constexpr Seconds kReactionTime = 0.2s;
 
 /// The hand's speed for turning `tip` towards `ailment` around the canal; positive for anticlockwise.
 float TurnSpeed(const Node& tip, const DiseaseHandler& ailment) {
@@ -21,25 +24,24 @@ float TurnSpeed(const Node& tip, const DiseaseHandler& ailment) {
     return Clamp(turn * kPixelsPerDegree, -kTurnSpeed, kTurnSpeed);
 }
 
-/// Drags along the wall until the tool has taken care of the ailment that is nearest to its tip.
+/// Drags along the wall for one frame, towards the untreated ailment that is nearest to the tip.
 void CircleToNearest(Treatment& treatment, const CanalTool& tool) {
-    const auto& diseases = tool.GetNode().GetContainer().Resolve<DiseaseService>();
-    const Handle<DiseaseHandler> ailment =
-        diseases.GetClosestDiseaseUnlocked(tool.GetDiseaseData(), tool.Tip().Position());
-    do {
-        const Vec2 radius = Normalized(Vec2(tool.Tip().Position()));
-        treatment.hand.Move(Vec2(-radius.y, radius.x) * (ailment ? TurnSpeed(tool.Tip(), *ailment) : 0));
-    } while (!Treatment::IsCured(ailment) && !ailment->IsLocked());
+    const DiseaseHandler* ailment = tool.NearestUntreated();
+    const Vec2 radius = Normalized(Vec2(tool.Tip().Position()));
+    treatment.hand.Move(Vec2(-radius.y, radius.x) * (ailment ? TurnSpeed(tool.Tip(), *ailment) : 0));
 }
 
-/// Presses until the gauge's pointer is in the green, and then keeps a steady beat.
+/// Keeps the gauge's pointer moving about the green zone.
 void Pump(Hand& hand, const SuctionTool& tool) {
+    const auto pointer = [&] { return -DeltaAngle(0, tool.Indicator().PointerAngle()); };
     hand.Wait(kMomentToLook);
-    for (Seconds press = kFirstPress; tool.LockedDisease(); press = kPumpStroke) {
+    while (tool.LockedDisease()) {
         hand.Press();
-        hand.Wait(press);
+        while (tool.LockedDisease() && pointer() < kLiftAt) hand.Wait();
+        hand.Wait(kReactionTime);
         hand.Lift();
-        hand.Wait(kPumpStroke);
+        while (tool.LockedDisease() && pointer() > kPressAt) hand.Wait();
+        hand.Wait(kReactionTime);
     }
 }
 

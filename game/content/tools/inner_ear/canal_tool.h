@@ -14,6 +14,8 @@ public:
     void Init(DiseaseData* diseaseData) override;
     /// What is brought to the ailments' depth.
     virtual Node& Tip() const { return DistanceCalculationPoint(); }
+    /// The unlocked ailment that is nearest to the tip.
+    DiseaseHandler* NearestUntreated() const;
 
 protected:
     CanalTool(float rotateSpeed, Seconds depthTime) : rotateSpeed_(rotateSpeed), zAxisSpeed_(depthTime) {}
@@ -22,8 +24,6 @@ protected:
     /// `drag` is in pixels.
     void MoveTool(Vec3 drag) override;
 
-    /// The unlocked ailment that is nearest to the tip.
-    DiseaseHandler* NearestUntreated() const;
     /// Takes the tool to this world z, in place of the last such move.
     Tween MoveToDepth(float z);
     void StopDepthMove() { depthMove_.Kill(); }
