@@ -12,7 +12,9 @@ using testing::FloatNear;
 
 class Liquid : public Testing::RuntimeTest {
 protected:
-    Liquid() { StepUntil([] { return Time::Now() > 0.6f; }); }
+    Liquid() {
+        StepUntil([] { return Time::Now() > 0.6f; });
+    }
 
     const Material& Water() const { return flask.Require<MeshRenderer>().OwnMaterial(); }
     float Slosh() const { return Water().GetVector("_MoveDirection").x; }
