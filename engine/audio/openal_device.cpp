@@ -4,9 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 
 namespace Engine {
@@ -147,6 +150,27 @@ private:
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
 };
 
+/// Discards what the process writes to its error output, for as long as it exists.
+class MutedErrorOutput {
+public:
+    MutedErrorOutput() : original_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int sink = original_ < 0 ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sink >= 0) ReplaceWith(sink);
+    }
+    MutedErrorOutput(const MutedErrorOutput&) = delete;
+    ~MutedErrorOutput() {
+        if (original_ >= 0) ReplaceWith(original_);
+    }
+
+private:
+    static void ReplaceWith(int descriptor) {
+        dup2(descriptor, STDERR_FILENO);
+        close(descriptor);
+    }
+
+    int original_;
+};
+
 template <class Device>
 std::unique_ptr<Device> IfOpen(std::unique_ptr<Device> device) {
     if (!device->IsOpen()) device.reset();
@@ -156,6 +180,9 @@ std::unique_ptr<Device> IfOpen(std::unique_ptr<Device> device) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenDefaultAudioDevice() {
+    // The drivers complain of each device that they try in vain. Only somebody who asked for their log wants that.
+    std::optional<MutedErrorOutput> muted;
+    if (!std::getenv("ALSOFT_LOGLEVEL")) muted.emplace();
     return IfOpen(std::make_unique<OpenAlDevice<AudioDevice>>(alcOpenDevice(nullptr), nullptr));
 }
 
