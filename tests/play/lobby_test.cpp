@@ -6,6 +6,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/save/preference_arrays.h"
 #include "game/core/save/save_service.h"
@@ -19,6 +20,7 @@
 #include "game/meta/lobby/meta_handler.h"
 #include "game/meta/lobby/meta_menus.h"
 #include "game/meta/lobby/vip_level_popup.h"
+#include "game/meta/titles/progression_widgets.h"
 #include "game/meta/titles/title_frame_handler.h"
 #include "game/meta/titles/title_unlock_popup.h"
 #include "tests/play/game_fixture.h"
@@ -126,6 +128,68 @@ TEST_F(Lobby, TheMarkOfAnAffordableDecorationFollowsANewLobby) {
     ASSERT_TRUE(player->PlayLevel()) << Report();
     Visitor().Arrive();
     EXPECT_TRUE(mark.IsActiveSelf());
+}
+
+TEST_F(Lobby, ADecorationIsOfferedOnlyOnceTheOneThatItRequiresIsOwned) {
+    Redefine("data/decorations/sofa", {{"initialLevel", 0}});
+    Redefine("data/decorations/aquarium", {{"requirement", "data/decorations/sofa"}});
+    SetGems(5000);
+    Enter();
+    Tap("decor");
+    const auto& aquarium = InRoom("Aquarium").Require<DecorationItemHandler>();
+    EXPECT_FALSE(aquarium.GetNode().GetComponentInChildren<DecorationItemBubble>());
+    EXPECT_FALSE(aquarium.CanPurchaseAny() || Shows("Sofa", "Level1"));
+
+    Visitor().OpenUpgrades(InRoom("Sofa").Require<DecorationItemHandler>());
+    Tap(BuyButton(0));
+    Tap("close");
+    EXPECT_TRUE(aquarium.GetNode().GetComponentInChildren<DecorationItemBubble>());
+    EXPECT_TRUE(Shows("Aquarium", "Dot"));
+}
+
+TEST_F(Lobby, TheWonMenusTitleBarGrowsByOnePatient) {
+    SetLevel(2);
+    Enter();
+    const float before = TitleShare(Get<LevelService>().CurrentProgress());
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    GetHand().Wait(1s);
+    const Node& bar = Scenes::FindFirst<TitleProgressBarUI>()->GetNode();
+    const float shown = bar.FindDescendant("Fill")->Require<Image>().FillAmount();
+    EXPECT_GT(shown, before);
+    EXPECT_FLOAT_EQ(shown, TitleShare(Service<LevelService>().CurrentProgress()));
+}
+
+TEST_F(Lobby, TheCrossPromotionButtonComesLateAndWorksMoreThanOnce) {
+    Enter();
+    const Node& button = *Get<MetaLobbyMenu>().GetNode().FindDescendant("MoreGames");
+    EXPECT_FALSE(button.Require<Button>().AcceptsClicks());
+    for (int round = 0; round < 2; ++round) {
+        GetHand().Wait(8s);
+        Tap(button);
+        EXPECT_FALSE(FindButton("start")) << round;
+        Tap("close");
+    }
+}
+
+TEST_F(Lobby, AnAchievementHandlerCountsItsMomentUnlessTheApplicationIsLeaving) {
+    Enter();
+    const auto countAt = [](std::string_view moment, bool isPaused) {
+        const int before = Goal("feet").Amount();
+        const Template counter = Template::FromJson(fmt::format(
+            R"({{"components": {{"AchievementHandler": {{"data": "data/achievements/feet", "autoEvaluation": "{}"}}}}}})",
+            moment));
+        Node& node = Instantiate(counter, &InRoom("Sofa"));
+        Runtime::Current().SetPaused(isPaused);
+        node.DestroyNow();
+        Runtime::Current().SetPaused(false);
+        return Goal("feet").Amount() - before;
+    };
+    EXPECT_EQ(countAt("Disabled", false), 0);
+    EXPECT_EQ(countAt("WhenEnabled", true), 1);
+    for (const char* moment : {"WhenDisabled", "WhenDestroyed"}) {
+        EXPECT_EQ(countAt(moment, false), 1) << moment;
+        EXPECT_EQ(countAt(moment, true), 0) << moment;
+    }
 }
 
 TEST_F(Lobby, TheTitlePopupComesBeforeTheVipOfferAndTakesOneAnswer) {

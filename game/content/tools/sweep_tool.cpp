@@ -1,7 +1,6 @@
 #include "game/content/tools/sweep_tool.h"
 
 #include "engine/ui/canvas.h"
-#include "game/core/audio/sound_component.h"
 #include "game/core/input/input_manager.h"
 
 namespace Sanavel {
@@ -16,19 +15,14 @@ SweepTool::Band SweepTool::Bands::Of(float distance) const {
     return distance < cutBelow ? Band::Cut : Band::Free;
 }
 
-void SweepTool::Describe(Fields<SweepTool>& f) {
-    f.Base<ToolHandlerBase>();
-    f.Optional("soundComponent", &SweepTool::soundComponent_);
-}
-
 void SweepTool::OnUpdate() {
     if (wasTouching_ && !canMove_) OnTouchUp();
     wasTouching_ = canMove_ && InputManager::ScreenTouchingRegardless() && !InputManager::ScreenTouchUpRegardless();
-    ToolHandlerBase::OnUpdate();
+    ReachingTool::OnUpdate();
 }
 
 void SweepTool::OnDisable() {
-    ToolHandlerBase::OnDisable();
+    ReachingTool::OnDisable();
     eightSlideHandTutorial_.Dismiss();
 }
 
@@ -48,21 +42,6 @@ void SweepTool::EaseSpeed(float share) {
 
 void SweepTool::CreateTutorialHandler(float drop) {
     eightSlideHandTutorial_.ShowEight(*tutorialService_, {0, -drop * Canvas::ScreenArea().Size().y});
-}
-
-void SweepTool::PlaySound() const {
-    if (soundComponent_) soundComponent_->Play();
-}
-
-void SweepTool::StopSound() const {
-    if (soundComponent_) soundComponent_->Stop();
-}
-
-void SweepTool::RemoveSound() {
-    const auto sound = std::exchange(soundComponent_, nullptr);
-    if (!sound) return;
-    sound->StopImmediate();
-    sound->Destroy();
 }
 
 }  // namespace Sanavel

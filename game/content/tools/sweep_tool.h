@@ -1,15 +1,13 @@
 #pragma once
 
+#include "game/content/tools/reaching_tool.h"
 #include "game/levels/hints/hand_hint.h"
-#include "game/levels/tools/tool_handler_base.h"
 
 namespace Sanavel {
 
-class SoundComponent;
-
-/// A tool that is swept over the organ and works on whatever it passes, without holding on to it. It has an optional
-/// "soundComponent" and a figure-eight hint.
-class SweepTool : public ToolHandlerBase {
+/// A tool that is swept over the organ and works on whatever it passes, without holding on to it. It opens with a
+/// figure-eight hint.
+class SweepTool : public ReachingTool {
 public:
     enum class Band { Cut, Slow, Free };
 
@@ -21,8 +19,6 @@ public:
 
         Band Of(float distance) const;
     };
-
-    static void Describe(Fields<SweepTool>& f);
 
 protected:
     struct Target {
@@ -45,13 +41,7 @@ protected:
     /// `drop` is how far below the centre it is shown, as a share of the screen's height.
     void CreateTutorialHandler(float drop = 0.1f);
 
-    void PlaySound() const;
-    void StopSound() const;
-    /// For good: playing and stopping it do nothing afterwards.
-    void RemoveSound();
-
     HandHint eightSlideHandTutorial_;
-    Handle<SoundComponent> soundComponent_;
 
 private:
     bool wasTouching_ = false;

@@ -31,7 +31,7 @@ Task<> CrossPromoButton::RevealWhenLoaded() {
     co_await Delay(kRevealDelay);
     co_await WaitUntil([] { return YelnFramework::HasPortfolio(YelnFrameworkSettings::PortfolioPlacement()); });
     SetShown(true);
-    GetButton().OnClick.Subscribe(this, &CrossPromoButton::ShowAdvert);
+    GetButton().OnClick.Subscribe(this, &CrossPromoButton::OnClick);
 }
 
 void CrossPromoButton::SetShown(bool isShown) const {
@@ -41,7 +41,7 @@ void CrossPromoButton::SetShown(bool isShown) const {
     group.SetBlocksRaycasts(isShown);
 }
 
-void CrossPromoButton::ShowAdvert() {
+void CrossPromoButton::OnClick() {
     if (std::exchange(isClicked_, true)) return;
     YelnFramework::ShowPortfolio(YelnFrameworkSettings::PortfolioPlacement(), [self = Handle(this)](auto&&...) {
         if (self) self->isClicked_ = false;

@@ -3,10 +3,6 @@
 #include "engine/async/task.h"
 #include "game/core/buttons/base_button.h"
 
-namespace Engine {
-class CanvasGroup;
-}
-
 namespace Sanavel {
 
 /// Shows a house advert. It stays invisible, through the canvas group on its node, until one has loaded.
@@ -15,7 +11,7 @@ private:
     void OnStart() override;
     Task<> RevealWhenLoaded();
     void SetShown(bool isShown) const;
-    void ShowAdvert();
+    void OnClick();
 
     bool isClicked_ = false;
 };

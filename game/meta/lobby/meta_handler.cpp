@@ -15,7 +15,7 @@
 namespace Sanavel {
 namespace {
 
-constexpr Seconds kActivationDelay = 0.25s;
+constexpr float kSecondsToActivation = 0.25f;
 
 }  // namespace
 
@@ -53,8 +53,15 @@ void MetaHandler::ShowTrophyUpgradePopUp() {
     popupService_->Show<TitleUnlockPopup>();
 }
 
+Task<> MetaHandler::WaitUntilAsync(float durationInSeconds, std::function<void()> callBack) {
+    co_await Delay(Seconds(durationInSeconds));
+    if (callBack) callBack();
+}
+
 void MetaHandler::OnStart() {
-    After(this, Delay(kActivationDelay), [this] { sceneService_->SetSceneActivated(true); });
+    WaitUntilAsync(kSecondsToActivation, [self = Handle(this)] {
+        if (self) self->sceneService_->SetSceneActivated(true);
+    });
     signalBus_->Fire<MetaLoadedSignal>();
     if (!menuService_->IsVisible<MetaLobbyMenu>()) menuService_->Show<MetaLobbyMenu>({}, {}, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/di/container.h"
 #include "game/levels/data/handler_base.h"
 #include "game/levels/data/scene_data.h"
@@ -29,6 +30,9 @@ public:
     void Initialize() override;
     void Dispose() override;
     void ShowTrophyUpgradePopUp();
+
+    /// Calls back after this much scaled time, whatever has ended meanwhile.
+    static Task<> WaitUntilAsync(float durationInSeconds, std::function<void()> callBack);
 
 private:
     void OnStart() override;

@@ -47,6 +47,8 @@ void TitleUnlockPopup::Describe(Fields<TitleUnlockPopup>& f) {
     f.Required("certificateBig", &Self::certificateBig_);
     f.Required("certificateSmall", &Self::certificateSmall_);
     f.Required("certificateBigPos", &Self::certificateBigPos_);
+    f.Optional("certificateSmallPos", &Self::certificateSmallPos_);
+    f.Optional("bgRays", &Self::bgRays_);
     f.Required("arrow", &Self::arrow_);
     f.Required("titleText", &Self::titleText_);
     f.Required("upgradedText", &Self::upgradedText_);

@@ -38,6 +38,7 @@ private:
     Handle<Image> ribbonTitleBackground_;  ///< The VIP ribbon, which lies over the plain one.
     Handle<Image> upgradeArrow_, certificateBig_;
     Handle<Node> bgEffect_, mainTransform_, certificateSmall_, certificateBigPos_, arrow_;
+    Handle<Node> certificateSmallPos_, bgRays_;  ///< Markers of the layout; nothing moves them.
     std::vector<Handle<Node>> starTransforms_;
     /// Before and after continuing.
     std::vector<Handle<Node>> upgradeArrowPositions_, currentCertificatePositions_;

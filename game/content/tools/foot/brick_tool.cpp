@@ -57,8 +57,7 @@ void BrickTool::MoveTool(Vec3 positionMovement) {
 void BrickTool::OnDrag() {
     LockAndPullTool::OnDrag();
     if (!lockedDisease_) {
-        const Node& tip = DistanceCalculationPoint();
-        if (DiseaseHandler* brick = FindLockable(tip, tip, kLockReach)) Grip(*brick);
+        if (DiseaseHandler* brick = FindLockable(DistanceCalculationPoint(), kLockReach)) Grip(*brick);
     } else if (const float rise = InputManager::DragDelta().y; rise < 0) {
         Pull(-rise);
     }

@@ -3,7 +3,6 @@
 #include "engine/paint/paint_sphere.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
-#include "game/core/audio/sound_component.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
 
@@ -190,7 +189,7 @@ void CallusCrackTool::OnStart() {
 
 void CallusCrackTool::OnUpdate() {
     SwayingTool::OnUpdate();
-    if (soundComponent_) soundComponent_->LerpPitch(isTouchingDown_ ? kRubbingPitch : 1, kPitchEasing);
+    EasePitch(isTouchingDown_ ? kRubbingPitch : 1, kPitchEasing);
 }
 
 void CallusCrackTool::OnDisable() {

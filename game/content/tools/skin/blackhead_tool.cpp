@@ -37,7 +37,7 @@ void BlackheadTool::OnDrag() {
     const Node& tip = DistanceCalculationPoint();
     if (lockedDisease_) {
         Pull();
-    } else if (DiseaseHandler* blackhead = FindLockable(tip, tip, distanceRange_)) {
+    } else if (DiseaseHandler* blackhead = FindLockable(tip, distanceRange_)) {
         LockOnto(*blackhead);
         GetNode().SetPosition(blackhead->GetNode().Position());
     }

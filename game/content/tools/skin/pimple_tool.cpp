@@ -57,7 +57,7 @@ void PimpleTool::MoveTool(Vec3 positionMovement) {
         TurnToward(positionMovement);
         LockAndPullTool::MoveTool(positionMovement);
         const Node& tip = DistanceCalculationPoint();
-        if (DiseaseHandler* pimple = FindLockable(tip, tip, kLockReach)) LockPimple(*pimple);
+        if (DiseaseHandler* pimple = FindLockable(tip, kLockReach)) LockPimple(*pimple);
     } else if (Time::Now() > lockTime_ + kWaitDurationOnLock.count() && InputManager::DragDelta() != Vec2()) {
         Squeeze(InputManager::DragDelta());
     }

@@ -63,7 +63,7 @@ void RemoveTonsilStonesTool::OnStart() {
     OrganAs<MouthOrganHandler>().SetCameraMode(diseaseData_);
     startPosition_ = GetNode().Position();
     eightSlideHandTutorial_.ShowEight(*tutorialService_, {0, -kHintDrop * Canvas::ScreenArea().Size().y});
-    PlayMotor();
+    PlaySound();
 }
 
 void RemoveTonsilStonesTool::OnDisable() {
@@ -83,7 +83,7 @@ void RemoveTonsilStonesTool::MoveTool(Vec3 positionMovement) {
 void RemoveTonsilStonesTool::OnDrag() {
     SuctionTool::OnDrag();
     eightSlideHandTutorial_.Dismiss();
-    if (DiseaseHandler* closest = FindWithin(kLockDistance)) LockObject(*closest);
+    if (DiseaseHandler* closest = FindLockable(DistanceCalculationPoint(), kLockDistance)) LockObject(*closest);
 }
 
 void RemoveTonsilStonesTool::LockObject(DiseaseHandler& closest) {

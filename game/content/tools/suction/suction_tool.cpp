@@ -21,12 +21,11 @@ constexpr float kPitchEasing = 0.1f;
 }  // namespace
 
 void SuctionTool::Describe(Fields<SuctionTool>& f) {
-    f.Base<ToolHandlerBase>();
+    f.Base<ReachingTool>();
     f.Inject(&SuctionTool::Construct);
     f.Required("particle1", &SuctionTool::particle1_);
     f.Required("particle2", &SuctionTool::particle2_);
     f.Required("particleInPipe", &SuctionTool::particleInPipe_);
-    f.Required("soundComponent", &SuctionTool::soundComponent_);
     f.Required("soundComponentSuck", &SuctionTool::soundComponentSuck_);
 }
 
@@ -36,43 +35,33 @@ void SuctionTool::Construct(IndicatorService& indicators) {
 }
 
 void SuctionTool::OnEnable() {
-    ToolHandlerBase::OnEnable();
+    ReachingTool::OnEnable();
     particleInPipe_->SetActive(false);
     SetIdleForce();
 }
 
 void SuctionTool::OnDisable() {
-    ToolHandlerBase::OnDisable();
+    ReachingTool::OnDisable();
     if (std::exchange(lockedDisease_, nullptr) && indicator_) indicator_->Hide();
 }
 
 void SuctionTool::Hide(std::function<void()> callback) {
-    ToolHandlerBase::Hide(std::move(callback));
-    if (const auto motor = std::exchange(soundComponent_, nullptr)) {
-        motor->StopImmediate();
-        motor->Destroy();
-    }
+    ReachingTool::Hide(std::move(callback));
+    RemoveSound();
 }
 
 void SuctionTool::OnTouchDown() {
-    ToolHandlerBase::OnTouchDown();
+    ReachingTool::OnTouchDown();
     if (lockedDisease_) indicator_->MoveUp();
 }
 
 void SuctionTool::OnTouchUp() {
-    ToolHandlerBase::OnTouchUp();
+    ReachingTool::OnTouchUp();
     if (lockedDisease_) indicator_->MoveDown();
 }
 
-DiseaseHandler* SuctionTool::FindWithin(float reach) const {
-    const Vec3 tip = DistanceCalculationPoint().Position();
-    DiseaseHandler* disease = diseaseService_->GetClosestDisease(diseaseData_, tip);
-    return disease && CanLock() && glm::distance(disease->GetNode().Position(), tip) < reach ? disease : nullptr;
-}
-
 void SuctionTool::BeginSuction(DiseaseHandler& disease) {
-    lockedDisease_ = &disease;
-    disease.Lock();
+    LockOnto(disease);
     indicator_->ShowByWorldPosition(disease.GetNode().Position());
 }
 
@@ -127,12 +116,8 @@ void SuctionTool::SetIdleForce() {
     SetParticleForce(kIdleRate, kIdleSpeed);
 }
 
-void SuctionTool::PlayMotor() const {
-    if (soundComponent_) soundComponent_->Play();
-}
-
 void SuctionTool::EaseMotorPitch(float progress) const {
-    if (soundComponent_) soundComponent_->LerpPitch(1 + kPitchRise * progress, kPitchEasing);
+    EasePitch(1 + kPitchRise * progress, kPitchEasing);
 }
 
 }  // namespace Sanavel

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/levels/tools/tool_handler_base.h"
+#include "game/content/tools/reaching_tool.h"
 
 namespace Sanavel {
 
 class IndicatorRoundFillHandler;
 class IndicatorService;
-class SoundComponent;
 
 /// Locks an ailment that it comes near, and sucks it out as the player pumps the hold gauge by touching and lifting.
-class SuctionTool : public ToolHandlerBase {
+/// Its "soundComponent" is the motor.
+class SuctionTool : public ReachingTool {
 public:
     static void Describe(Fields<SuctionTool>& f);
 
@@ -27,8 +27,6 @@ protected:
     void OnTouchDown() override;
     void OnTouchUp() override;
 
-    /// The nearest ailment, if it may be locked and lies within `reach` of the tip.
-    DiseaseHandler* FindWithin(float reach) const;
     /// Locks the ailment and shows the gauge over it.
     void BeginSuction(DiseaseHandler& disease);
     /// Hands the gauge's progress to the locked ailment, and returns it.
@@ -45,7 +43,6 @@ protected:
     void SetParticleForce(float constant, float simulationSpeed);
     /// `force` goes from 0 to 1.
     void SetSuction(float force);
-    void PlayMotor() const;
     void EaseMotorPitch(float progress) const;
 
     Vec3 lockedSubobjectBasePos_{};
@@ -57,7 +54,6 @@ private:
     Handle<IndicatorRoundFillHandler> indicator_;
     Handle<ParticleSystem> particle1_, particle2_;
     Handle<Node> particleInPipe_;
-    Handle<SoundComponent> soundComponent_;
     Handle<SoundComponent> soundComponentSuck_;
 };
 

@@ -30,7 +30,7 @@ void VacuumTool::Describe(Fields<VacuumTool>& f) {
 
 void VacuumTool::OnEnable() {
     SuctionTool::OnEnable();
-    PlayMotor();
+    PlaySound();
 }
 
 void VacuumTool::MoveTool(Vec3 positionMovement) {
@@ -44,7 +44,7 @@ void VacuumTool::MoveTool(Vec3 positionMovement) {
 
 void VacuumTool::OnDrag() {
     SuctionTool::OnDrag();
-    if (DiseaseHandler* closest = FindWithin(kLockDistance)) LockObject(*closest);
+    if (DiseaseHandler* closest = FindLockable(DistanceCalculationPoint(), kLockDistance)) LockObject(*closest);
 }
 
 void VacuumTool::LockObject(DiseaseHandler& closest) {
