@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/assets/registered_types.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 struct Registry {
     std::unordered_map<std::string_view, TypeInfo> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::vector<const TypeInfo*> inOrder;
 };
 
 Registry& Types() {
@@ -25,7 +29,12 @@ Registry& Types() {
 bool RegisterType(const TypeInfo& type) {
     const auto [entry, isNew] = Types().byName.emplace(type.name, type);
     if (!isNew) throw std::logic_error("Two types are registered as " + std::string(type.name));
+    Types().inOrder.push_back(&entry->second);
     return Types().byType.emplace(*type.type, &entry->second).second;
+}
+
+std::span<const TypeInfo* const> RegisteredTypes() {
+    return Types().inOrder;
 }
 
 const TypeInfo* FindType(std::string_view name) {

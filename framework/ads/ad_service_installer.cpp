@@ -39,30 +39,48 @@ std::unique_ptr<AdService> CreateService(Container& c) {
 }  // namespace
 
 void AdServiceInstaller::Install(Container& container) {
-    auto& settings = container.Resolve<YelnFrameworkSettings>();
-    auto& analytics = container.Resolve<YelnAnalytics>();
-    YelnLog::Log("AdServiceInstaller", "Mediation Type: " + std::string(kMediationName));
-    analytics.SetUserProperty("mediation_type", kMediationName, false);
+    AdServiceInstaller(container.Resolve<YelnFrameworkSettings>(), container.Resolve<YelnAnalytics>())
+        .RegisterServices(container);
+}
 
-    const AdUnitDetails units = settings.MediationAdUnits().value_or(AdUnitDetails{});
-    container.Bind<AdUnitDetails>([units](Container&) { return std::make_unique<AdUnitDetails>(units); });
-    container.Bind<BannerAd>([&analytics, unit = units.BannerAdUnit.Text()](Container& c) {
-        return std::make_unique<MediationBanner>(c.Resolve<IMediationSdk>(), analytics, unit);
+void AdServiceInstaller::RegisterServices(Container& container) {
+    SetMediationDetails();
+    container.Bind<AdUnitDetails>([units = adUnits_](Container&) { return std::make_unique<AdUnitDetails>(units); });
+
+    container.Bind<BannerAd>([unit = adUnits_.BannerAdUnit.Text()](Container& c) {
+        return std::make_unique<MediationBanner>(c.Resolve<IMediationSdk>(), c.Resolve<YelnAnalytics>(), unit);
     });
-    BindReloading<YelnInterstitialAd, MediationInterstitial>(container, units.InterstitialAdUnit.Text());
+    BindReloading<YelnInterstitialAd, MediationInterstitial>(container, adUnits_.InterstitialAdUnit.Text());
     // The rewarded format's log lines give its unit as the mediation's name too.
-    BindReloading<RewardedVideoAd, MediationRewarded>(container, units.RewardedVideoAdUnit.Text(),
-                                                      units.RewardedVideoAdUnit.Text());
-    BindReloading<AppOpenAd, MediationAppOpenAd>(container, units.AppOpenAdUnit.Text());
-
-    std::vector<std::string> placements;
-    for (const auto& unit : settings.PortfolioAdUnits()) placements.push_back(unit.Text());
-    container.Bind<YelnPortfolioAd>([&analytics, placements](Container&) {
-        return std::make_unique<YelnPortfolioAd>(analytics, placements, kAutoFetch);
+    const std::string rewardedUnit = adUnits_.RewardedVideoAdUnit.Text();
+    BindReloading<RewardedVideoAd, MediationRewarded>(container, rewardedUnit, rewardedUnit);
+    BindReloading<AppOpenAd, MediationAppOpenAd>(container, adUnits_.AppOpenAdUnit.Text());
+    container.Bind<YelnPortfolioAd>([placements = PortfolioPlacements()](Container& c) {
+        return std::make_unique<YelnPortfolioAd>(c.Resolve<YelnAnalytics>(), placements, kAutoFetch);
     });
 
     container.Bind<HeaderBiddingHandler>();
     container.Bind<AdService>(CreateService);
+}
+
+void AdServiceInstaller::SetMediationDetails() {
+    SetMediationSdkMediation();
+    YelnLog::Log("AdServiceInstaller", "Mediation Type: " + assembly_);
+    analytics_.SetUserProperty("mediation_type", assembly_, /*refreshCatalog=*/false);
+}
+
+void AdServiceInstaller::SetMediationSdkMediation() {
+    assembly_ = kMediationName;
+    adUnits_ = settings_.MediationAdUnits().value_or(AdUnitDetails{});
+}
+
+std::vector<std::string> AdServiceInstaller::PortfolioPlacements() const {
+    std::vector<std::string> placements;
+    for (const YelnPlatformSpecificString& unit : settings_.PortfolioAdUnits()) {
+        // The client refuses a blank one, and that would keep every other format from starting.
+        if (!unit.Text().empty()) placements.push_back(unit.Text());
+    }
+    return placements;
 }
 
 }  // namespace YelnGames::Framework

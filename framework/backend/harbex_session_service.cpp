@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/stored_counter.h"
 #include "framework/backend/client/application.h"
 #include "framework/backend/client/privacy_dialogs.h"
 #include "framework/backend/harbex_exception.h"
@@ -204,7 +205,7 @@ void HarbexSessionService::OnHarbexLogin() {
         }
         Preferences::SetString(kLastUserIdKey, accountId);
         Preferences::SetString(kLastCustomerIdKey, customer);
-        Preferences::SetInt(kSessionCountKey, Preferences::GetInt(kSessionCountKey) + 1);
+        IncrementStoredCounter(kSessionCountKey);
         Preferences::Save();
     }
     YelnLog::Log(kTag, fmt::format("Session logged in. AccountId: {}\nSession hash: {}", accountId,

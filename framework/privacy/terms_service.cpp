@@ -5,12 +5,12 @@
 
 namespace YelnGames::Framework {
 
-Task<TosState> TosDialogAdapter::InitializeAsync() {
-    return Bridge<TosState>(dialog_, [this](auto onSuccess, auto onError) { Initialize(onSuccess, onError); });
+Task<TosState> TosDialogExtensions::InitializeAsync(Harbex::TosDialog& dialog) {
+    return Bridge<TosState>(dialog, [&](auto... callbacks) { dialog.Initialize(callbacks...); });
 }
 
-Task<TosState> TosDialogAdapter::ShowAsync() {
-    return Bridge<TosState>(dialog_, [this](auto onDismissed, auto) { Show(onDismissed); });
+Task<TosState> TosDialogExtensions::ShowAsync(Harbex::TosDialog& dialog) {
+    return Bridge<TosState>(dialog, [&](auto onDismissed, auto) { dialog.Show(onDismissed); });
 }
 
 Task<> TermsService::StartAsync() {

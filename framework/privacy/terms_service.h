@@ -14,6 +14,12 @@ struct TosConstants {
     static constexpr const char* TosButtonLinkSectionId = "button-tos";
 };
 
+/// The dialog's operations as tasks, as `IAsyncTosDialogAdapter` describes them.
+namespace TosDialogExtensions {
+Task<TosState> InitializeAsync(Harbex::TosDialog& dialog);
+Task<TosState> ShowAsync(Harbex::TosDialog& dialog);
+}  // namespace TosDialogExtensions
+
 class ITosDialogAdapter {
 public:
     virtual ~ITosDialogAdapter() = default;
@@ -40,8 +46,8 @@ public:
     }
     TosState GetTosState() const override { return dialog_.GetTosState(); }
     void Show(Harbex::TosDialog::StateCallback callback) override { dialog_.Show(std::move(callback)); }
-    Task<TosState> InitializeAsync() override;
-    Task<TosState> ShowAsync() override;
+    Task<TosState> InitializeAsync() override { return TosDialogExtensions::InitializeAsync(dialog_); }
+    Task<TosState> ShowAsync() override { return TosDialogExtensions::ShowAsync(dialog_); }
     void Dispose() { dialog_.Dispose(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/host/device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/stored_counter.h"
 #include "engine/ui/alert_dialog.h"
 
 namespace StandIns {
@@ -93,7 +94,7 @@ std::string LocalRatingPrompt::StoreUrlOf(std::string_view applicationIdentifier
 }
 
 void LocalRatingPrompt::Init(std::string storeUrl, Conditions conditions, Texts texts, bool /*useNativeReviewOnIos*/) {
-    if (!texts_) Preferences::SetInt(kSessionsKey, Preferences::GetInt(kSessionsKey) + 1);
+    if (!texts_) IncrementStoredCounter(kSessionsKey);
     if (!Preferences::HasKey(kInstalledKey)) StoreNow(kInstalledKey);
     storeUrl_ = std::move(storeUrl);
     conditions_ = conditions;

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 #include "framework/ads/display_conditions.h"
+#include "framework/ads/mediation/header_bidding_handler.h"
+#include "framework/core/startup/yeln_framework_handler.h"
 #include "framework/core/yeln_framework.h"
 #include "standins/adverts/local_adverts.h"
 #include "tests/play/game_fixture.h"
@@ -203,6 +205,37 @@ TEST_F(Adverts, AReturningPlayerGetsTheColdStartAdvert) {
     Get<IMediationSdk>().On(Format::AppOpen).Displayed.Subscribe(&listener, [&](const auto&) { ++shown; });
     Begin();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Adverts, ABlankHousePlacementCostsNoOtherAdvert) {
+    Begin({{"portfolioAdUnits", Json::array({Json{{"iOS", "OnlyThere"}}})}});
+    EXPECT_FALSE(YelnFramework::HasPortfolio(""));
+    EXPECT_TRUE(YelnFramework::HasRewardedVideo(""));
+}
+
+TEST_F(Adverts, HoweverSlowlyTheyArePlayedTheFirstTwoLevelsAreNotInterrupted) {
+    Object listener;
+    int interruptions = 0;
+    for (const Format format : {Format::Interstitial, Format::AppOpen}) {
+        Get<IMediationSdk>().On(format).Displayed.Subscribe(&listener, [&](const auto&) { ++interruptions; });
+    }
+    Redefine("YelnFrameworkSettings", {{"timeBeforeFirstInterstitial", 0}});
+    EnterLevel();
+    for (int level = 1; level <= 2; ++level) ASSERT_TRUE(player->PlayLevel() && player->Advance()) << Report();
+    EXPECT_EQ(interruptions, 0);
+}
+
+TEST_F(Adverts, BidsAndTheirErrorsReachTheMediationsUnits) {
+    const auto timesIn = [](const std::string& text, std::string_view word) {
+        return std::ranges::count_if(Split(text, '\n'), [&](auto line) { return ContainsText(line, word); });
+    };
+    Begin();
+    EXPECT_EQ(timesIn(Get<StandIns::LocalMediation>().Report(), "local_bidding_response"), 3);
+
+    Get<StandIns::LocalBidding>().Script(AdvertBehaviour::NoFill);
+    YelnFramework::frameworkHandler->Services().container.Resolve<HeaderBiddingHandler>().RequestAds();
+    GetHand().Wait(1s);
+    EXPECT_EQ(timesIn(Get<StandIns::LocalMediation>().Report(), "local_bidding_error"), 1) << "videos bid once a run";
 }
 
 }  // namespace

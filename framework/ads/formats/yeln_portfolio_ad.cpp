@@ -36,9 +36,13 @@ void YelnPortfolioAd::Show(const std::string& placement, const EventParameters& 
     if (!harbexAds_->Show(placement)) OnPortfolioFailedEvent();
 }
 
+void YelnPortfolioAd::OnShowCallback(const std::string& placement) {
+    analytics_.OnPortfolioShown(placement);
+}
+
 void YelnPortfolioAd::OnPortfolioDisplayedEvent() {
     MarkDisplayed();
-    analytics_.OnPortfolioShown(Placement());
+    OnShowCallback(Placement());
     OnPortfolioShown.Fire(true);
 }
 

@@ -21,6 +21,7 @@ public:
     bool IsLoaded(const std::string& placement) const override;
     void Show(const std::string& placement, const EventParameters& extras) override;
 
+    void OnShowCallback(const std::string& placement);
     void OnPortfolioDisplayedEvent();
     void OnPortfolioDismissedEvent();
     void OnPortfolioFailedEvent();

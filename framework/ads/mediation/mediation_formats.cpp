@@ -141,7 +141,8 @@ bool MediationRewarded::IsLoaded(const std::string&) const {
 void MediationRewarded::Show(const std::string& placement, const EventParameters& extras) {
     // A request made during a show shares that show's completion.
     if (IsAwaitingCompletion()) return;
-    if (!LoadedFlag()) return RunCompletions(false);
+    // The SDK is ready but never said so. Completing loads afresh, which brings the two into step.
+    if (!LoadedFlag()) return Complete(false);
     RewardedVideoAd::Show(placement, extras);
     sdk_.Show(Format::Rewarded, AdUnit(), placement);
 }

@@ -269,7 +269,8 @@ void Session::Attach(const std::string& payload) {
     accessToken_ = ReadAccessToken(json);
     SetUp(json);
     MarkInitialized();
-    PostEvent([this] { FinishRefresh(std::nullopt); });
+    // Only those who wait now: a refresh that is asked for later is about this very token.
+    if (!pendingRefreshes_.empty()) PostEvent([this] { FinishRefresh(std::nullopt); });
 }
 
 void Session::UpdateAccessToken(UpdateAccessTokenCallback onSuccess, FailureCallback onFailure) {

@@ -54,7 +54,7 @@ void DeviceNotificationBackend::RegisterChannel(const NotificationChannel& chann
                              .vibrationPattern = pattern});
 }
 
-std::shared_ptr<INotification> DeviceNotificationBackend::CreateNotification() {
+std::shared_ptr<DeviceNotification> DeviceNotificationBackend::CreateTypedNotification() {
     auto notification = std::make_shared<DeviceNotification>();
     notification->Group = defaultChannelId_;
     return notification;
@@ -65,11 +65,15 @@ void DeviceNotificationBackend::ScheduleNotification(INotification& gameNotifica
     if (!notification) {
         throw std::logic_error("Notification provided to ScheduleNotification isn't an DeviceNotification.");
     }
-    notification->Id = center_.Send(notification->ToRecord(), defaultChannelId_, notification->Id);
-    notification->scheduled_ = true;
+    ScheduleNotification(*notification);
 }
 
-std::shared_ptr<INotification> DeviceNotificationBackend::GetLastNotification() {
+void DeviceNotificationBackend::ScheduleNotification(DeviceNotification& notification) {
+    notification.Id = center_.Send(notification.ToRecord(), defaultChannelId_, notification.Id);
+    notification.scheduled_ = true;
+}
+
+std::shared_ptr<DeviceNotification> DeviceNotificationBackend::GetLastTypedNotification() {
     const auto intent = center_.LastIntent();
     return intent ? std::make_shared<DeviceNotification>(*intent) : nullptr;
 }

@@ -28,7 +28,7 @@ private:
     bool scheduled_ = false;
 };
 
-class DeviceNotificationBackend : public Object, public INotificationBackend {
+class DeviceNotificationBackend : public Object, public ITypedNotificationBackend<DeviceNotification> {
 public:
     explicit DeviceNotificationBackend(INotificationCenter& center);
 
@@ -36,13 +36,14 @@ public:
     void RegisterChannel(const NotificationChannel& channel);
     const std::string& DefaultChannelId() const { return defaultChannelId_; }
 
-    std::shared_ptr<INotification> CreateNotification() override;
+    std::shared_ptr<DeviceNotification> CreateTypedNotification() override;
     void ScheduleNotification(INotification& gameNotification) override;
+    void ScheduleNotification(DeviceNotification& notification) override;
     void CancelNotification(int notificationId) override { center_.CancelScheduled(notificationId); }
     void DismissNotification(int notificationId) override { center_.DismissDisplayed(notificationId); }
     void CancelAllScheduledNotifications() override { center_.CancelAllScheduled(); }
     void DismissAllDisplayedNotifications() override { center_.DismissAllDisplayed(); }
-    std::shared_ptr<INotification> GetLastNotification() override;
+    std::shared_ptr<DeviceNotification> GetLastTypedNotification() override;
     void OnForeground() override {}
     void OnBackground() override {}
 

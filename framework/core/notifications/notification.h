@@ -88,4 +88,18 @@ public:
     Event<const INotification&> NotificationReceived;
 };
 
+/// The same contract in terms of the platform's own kind of notification.
+template <std::derived_from<INotification> T>
+class ITypedNotificationBackend : public INotificationBackend {
+public:
+    using INotificationBackend::ScheduleNotification;
+
+    virtual std::shared_ptr<T> CreateTypedNotification() = 0;
+    virtual void ScheduleNotification(T& notification) = 0;
+    virtual std::shared_ptr<T> GetLastTypedNotification() = 0;
+
+    std::shared_ptr<INotification> CreateNotification() final { return CreateTypedNotification(); }
+    std::shared_ptr<INotification> GetLastNotification() final { return GetLastTypedNotification(); }
+};
+
 }  // namespace YelnGames::Framework

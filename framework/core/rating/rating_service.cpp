@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/async/waits.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/stored_counter.h"
 #include "framework/core/settings/yeln_framework_settings.h"
 
 namespace YelnGames::Framework {
@@ -26,8 +27,7 @@ int ShowCount() {
 }
 
 int CountCheck() {
-    Preferences::SetInt(kCheckCountKey, CheckToShowRatingCount() + 1);
-    return CheckToShowRatingCount();
+    return IncrementStoredCounter(kCheckCountKey);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ bool RatingService::TryToShow() {
 }
 
 bool RatingService::WillShowFirstRating() const {
-    return isEnabled_ && ShowCount() == 0 && CheckToShowRatingCount() + 1 > firstRatingThreshold_;
+    return isEnabled_ && ShowCount() == 0 && CheckToShowRatingCount() >= firstRatingThreshold_;
 }
 
 Task<> RatingService::ForceShowTesting() {

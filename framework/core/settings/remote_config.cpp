@@ -66,29 +66,12 @@ std::string TextOf(const T& value) {
     }
 }
 
-/// None, with two log lines, when the text does not convert.
-template <class T>
-std::optional<T> GetSafeConfigValue(std::string_view configKey, const std::string& source) {
-    const std::string type = TypeName(typeid(T));
-    try {
-        T target = Convert<T>(configKey, source);
-        YelnLog::Log(kTag, fmt::format("[{}]:[{} - {}] - {}", configKey, source, TextOf(target), type));
-        return target;
-    } catch (const std::invalid_argument& error) {
-        YelnLog::LogE(kTag, fmt::format("[{}]:[{} - ] - {} - Ex:{}", configKey, source, type, error.what()));
-        YelnLog::LogW(kTag, fmt::format("InApp default config value will be used for [{}] => Source:{} - Target: - "
-                                        "Type:{}",
-                                        configKey, source, type));
-        return std::nullopt;
-    }
-}
-
 template <class T>
 T ReadJsonValue(std::string_view configKey, const std::string& text) {
     const Json json = OrThrow(ParseJson(text), fmt::format("Config source is not JSON for [{}]!", configKey));
     const Source::Origin origin{std::string(configKey), nullptr, {}};
     T value = Read<T>(Source(json, origin));
-    YelnLog::Log(kTag, fmt::format("{0} : {1} => {1}", configKey, text));
+    Extension::DebugLog(fmt::format("{0} : {1} => {1}", configKey, text));
     return value;
 }
 
@@ -102,7 +85,7 @@ void Apply(YelnFrameworkSettings& settings, std::string_view configKey, const st
     for (const ConfigInfoCacheWrapper& config : entry->second) {
         const auto write = [&]<class T>(T YelnFrameworkSettings::*field) {
             if (!config.attribute.IsJson) {
-                if (auto value = GetSafeConfigValue<T>(configKey, text)) settings.*field = *std::move(value);
+                if (auto value = Extension::GetSafeConfigValue<T>(configKey, text)) settings.*field = *std::move(value);
             } else if (std::is_same_v<T, LevelEvents> && sender == Sender::Backend) {
                 settings.SetReachLevelEvents(ReadJsonValue<ReachLevelEventsData>(configKey, text));
             } else {
@@ -152,6 +135,30 @@ const Extension::ConfigDictionary& Extension::GetConfigDictionary(bool force) {
     return dictionary;
 }
 
+template <class T>
+std::optional<T> Extension::GetSafeConfigValue(std::string_view configKey, const std::string& source) {
+    const std::string type = TypeName(typeid(T));
+    try {
+        T target = Convert<T>(configKey, source);
+        DebugLog(fmt::format("[{}]:[{} - {}] - {}", configKey, source, TextOf(target), type));
+        return target;
+    } catch (const std::invalid_argument& error) {
+        DebugLogE(fmt::format("[{}]:[{} - ] - {} - Ex:{}", configKey, source, type, error.what()));
+        DebugLogW(
+            fmt::format("InApp default config value will be used for [{}] => Source:{} - Target: - "
+                        "Type:{}",
+                        configKey, source, type));
+        return std::nullopt;
+    }
+}
+
+template std::optional<bool> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+template std::optional<int> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+template std::optional<float> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+template std::optional<double> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+template std::optional<std::string> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+template std::optional<AuthorizationTypeEnum> Extension::GetSafeConfigValue(std::string_view, const std::string&);
+
 void Extension::SetConfigValueObject(YelnFrameworkSettings& settings, std::string_view configKey,
                                      const std::optional<std::string>& configValue) {
     if (configValue) Apply(settings, configKey, *configValue, Sender::Backend);
@@ -175,6 +182,18 @@ std::optional<ConfigFieldValue> Extension::GetConfigValue(const YelnFrameworkSet
         if (key == configKey) return ValueOf(settings, fields.front());
     }
     return std::nullopt;
+}
+
+void Extension::DebugLog(std::string_view message) {
+    YelnLog::Log(kTag, message);
+}
+
+void Extension::DebugLogW(std::string_view message) {
+    YelnLog::LogW(kTag, message);
+}
+
+void Extension::DebugLogE(std::string_view message) {
+    YelnLog::LogE(kTag, message);
 }
 
 }  // namespace YelnGames::Framework

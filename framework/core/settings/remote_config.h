@@ -41,6 +41,10 @@ public:
     static void SetConfigValueYeln(YelnFrameworkSettings& settings, std::string_view configKey,
                                    const YelnConfigValue& configValue);
 
+    /// Converts to one of the types of `ConfigFieldValue`. None, with two log lines, when the text does not convert.
+    template <class T>
+    static std::optional<T> GetSafeConfigValue(std::string_view configKey, const std::string& source);
+
     static std::vector<std::pair<std::string, ConfigFieldValue>> GetConfigValues(const YelnFrameworkSettings& settings);
     static std::optional<ConfigFieldValue> GetConfigValue(const YelnFrameworkSettings& settings,
                                                           std::string_view configKey);
@@ -48,6 +52,10 @@ public:
     // The override list belongs to the debug options, so these two have no effect.
     static void AddOverrideConfig(YelnFrameworkSettings&, std::string_view /*key*/, std::string_view /*value*/) {}
     static void RemoveOverrideFromYelnFrameworkSettings(YelnFrameworkSettings&, std::string_view /*key*/) {}
+
+    static void DebugLog(std::string_view message);
+    static void DebugLogW(std::string_view message);
+    static void DebugLogE(std::string_view message);
 };
 
 }  // namespace YelnGames::Framework

@@ -119,7 +119,9 @@ Task<YelnFrameworkHandler::Outcome> YelnFrameworkHandler::Initialize() {
 
     InstallAds();
     SetAdServiceConsent();
-    YelnFrameworkData::SetSessionCount(YelnFrameworkData::SessionCount() + 1);
+    if (const int sessions = YelnFrameworkData::SessionCount(); sessions < std::numeric_limits<int>::max()) {
+        YelnFrameworkData::SetSessionCount(sessions + 1);
+    }
     services_->analytics.SetCurrentScene("Loading");
     loadingProgress_.Report(0.8f);
     loadingProgress_.Report(0.9f);

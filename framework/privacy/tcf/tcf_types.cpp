@@ -4,6 +4,14 @@
 #include "framework/backend/client/errors.h"
 
 namespace Harbex::TcfConsent {
+namespace {
+
+void Write(LogLevel level, std::string_view message, const std::exception* cause) {
+    Engine::Log::Write(level, fmt::format("[{}]: {}", Log::Tag, message));
+    if (cause) Engine::Log::Write(level, cause->what());
+}
+
+}  // namespace
 
 bool IsKnown(ErrorCode code) {
     return code == ErrorCode::Native || !EnumName(code).empty();
@@ -18,16 +26,16 @@ std::string DebugSettings::ToString() const {
                        IsConsentLocation, EnableBackups, ClearData);
 }
 
-void Log::Error(std::string_view message) {
-    Engine::Log::Error("[{}]: {}", Tag, message);
+void Log::Error(std::string_view message, const std::exception* cause) {
+    Write(LogLevel::Error, message, cause);
 }
 
-void Log::Warn(std::string_view message) {
-    Engine::Log::Warning("[{}]: {}", Tag, message);
+void Log::Warn(std::string_view message, const std::exception* cause) {
+    Write(LogLevel::Warning, message, cause);
 }
 
-void Log::Info(std::string_view message) {
-    if (IsEnabled) Engine::Log::Info("[{}]: {}", Tag, message);
+void Log::Info(std::string_view message, const std::exception* cause) {
+    if (IsEnabled) Write(LogLevel::Info, message, cause);
 }
 
 }  // namespace Harbex::TcfConsent

@@ -85,10 +85,11 @@ public:
     static constexpr std::string_view Tag = "HarbexConsentSDK";
     static inline bool IsEnabled = false;
 
-    static void Error(std::string_view message);
-    static void Warn(std::string_view message);
+    // A `cause` is written on a line of its own after the message.
+    static void Error(std::string_view message, const std::exception* cause = nullptr);
+    static void Warn(std::string_view message, const std::exception* cause = nullptr);
     /// Writes only while `IsEnabled` is set.
-    static void Info(std::string_view message);
+    static void Info(std::string_view message, const std::exception* cause = nullptr);
 };
 
 }  // namespace Harbex::TcfConsent

@@ -198,5 +198,19 @@ TEST(HarbexException, IsNamedAfterItsCodeUnlessGivenAMessage) {
     EXPECT_STREQ(HarbexException(Code::ErrorBanned, "").what(), "");
 }
 
+TEST_F(RequestLayerTest, AnAttachedSessionAsksItsOwnerForTheNextToken) {
+    Harbex::Session attached(Session().GetParams());
+    EXPECT_THROW(attached.Attach("{}"), Harbex::InvalidOperationError);
+    attached.SetAttachRequestedCallback([&] {
+        attached.Attach(DumpJson({{"accessToken", Session().GetAccessToken().Token}, {"accessTokenExpiresIn", 60}}));
+    });
+    attached.Attach(R"({"accessToken": "stale", "accessTokenExpiresIn": 60})");
+
+    const HarbexRequest request = HarbexRequest::Builder(attached.GetParams(), "erasure", "1", "player").Build();
+    EXPECT_EQ(Await(attached.SendHarbexRequestAsync(HttpMethod::Get, request)).status, 200);
+    EXPECT_EQ(Count("erasure"), 2);
+    EXPECT_EQ(Count("refresh"), 0);
+}
+
 }  // namespace
 }  // namespace YelnGames::Framework

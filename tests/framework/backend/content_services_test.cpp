@@ -2,6 +2,7 @@
 #include "framework/backend/client/analytics.h"
 #include "framework/backend/harbex_analytics_service.h"
 #include "framework/backend/harbex_app_configuration.h"
+#include "framework/backend/harbex_exception.h"
 #include "framework/backend/harbex_live_ops_calendar.h"
 #include "framework/backend/harbex_player_comm_service.h"
 #include "tests/framework/backend/backend_fixture.h"
@@ -264,6 +265,22 @@ TEST_F(MessagesTest, ASurveyCompletesOnlyWhenItsRewardHasBecomeClaimable) {
     EXPECT_EQ(take(Poll()), "open | close complete");
     EXPECT_EQ(Device::LastOpenedUrl(), "https://example.com/q");
     EXPECT_TRUE(Await(Messages().ClaimMessageReward(Poll())));
+}
+
+TEST_F(MessagesTest, ReadingUpToAMessageLeavesTheLaterOnesUnread) {
+    WriteServerFile("messages.json",
+                    R"({"feeds": [{"id": "f", "name": "News", "messages": [{"id": "a"}, {"id": "b"}, {"id": "c"}]}]})");
+    LogIn();
+    Harbex::PlayerComm client(Session(), {"News"}, 50);
+    const auto sync = [&] { Await(Bridge(client, [&](auto... callbacks) { client.Sync(callbacks...); })); };
+    sync();
+    Await(Bridge(client, [&](auto... callbacks) {
+        client.MarkMessageAsRead(client.GetFeedMessages("News")->at(1),
+                                 Harbex::PlayerComm::MessageStatusUpdateMode::ReadUpToFeedIndex, callbacks...);
+    }));
+    EXPECT_THAT(client.GetFeed("News")->ReadIds(), ElementsAre("a", "b"));
+    sync();
+    EXPECT_THAT(client.GetFeed("News")->ReadIds(), ElementsAre("a", "b"));
 }
 
 }  // namespace

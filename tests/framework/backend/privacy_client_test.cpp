@@ -3,6 +3,7 @@
 #include "engine/storage/database.h"
 #include "framework/backend/client/privacy_dialogs.h"
 #include "framework/backend/harbex_exception.h"
+#include "framework/core/common/http_utils.h"
 #include "tests/framework/backend/backend_fixture.h"
 
 namespace YelnGames::Framework {
@@ -156,6 +157,24 @@ TEST_F(PrivacyClientTest, ThePrivacyPageGetsTheTokenOnTheConfiguredServerAlone) 
         Harbex::PrivacyWeb::OpenCustom(Session(), "", base);
         EXPECT_THAT(Device::LastOpenedUrl(), StartsWith(base + "/privacyweb/index.html?appId="));
     }
+}
+
+TEST_F(PrivacyClientTest, AnErasureOrderedOnThePrivacyPageIsFoundByTheSessionsCheck) {
+    Await(Sessions().CheckErasure());
+    EXPECT_FALSE(presenter->press);
+
+    Sessions().EraseUser();
+    ASSERT_THAT(Device::LastOpenedUrl(), EndsWith("&locale=en_EN&scrollToErasure=true"));
+    EXPECT_THAT(HttpUtils::SendSync(HttpUtils::Get(Device::LastOpenedUrl())).body, HasSubstr("/privacyweb/erase"));
+    HttpRequest form = HttpUtils::Post(server.Url() + "/privacyweb/erase", "token=" + Session().GetAccessToken().Token);
+    form.headers.Set("Content-Type", "application/x-www-form-urlencoded");
+    EXPECT_THAT(HttpUtils::SendSync(form).body, HasSubstr("going to be erased"));
+
+    const Task<> check = Sessions().CheckErasure();
+    ASSERT_TRUE(StepUntil([&] { return presenter->press != nullptr; }));
+    presenter->press(0);
+    Await(check);
+    EXPECT_EQ(Count("player/cancel"), 1);
 }
 
 }  // namespace

@@ -82,6 +82,23 @@ TEST_F(StorageTest, AKeyDeletedOnTheServerStaysDeletedOrIsRestoredAsTheCallerSay
     EXPECT_THAT(conflicts, ElementsAre("2 against nothing", "2 against nothing"));
 }
 
+TEST_F(StorageTest, TheCallbackFormsReportEachOutcomeOnce) {
+    Harbex::Storage client(Session(), Harbex::Storage::Scope::ScopeRawKeys);
+    std::vector<std::string> calls;
+    const auto onValue = [&](const std::string& key, const std::string& value) { calls.push_back(key + "=" + value); };
+    const auto onError = [&](const std::string& key, auto code) {
+        calls.push_back(key + " " + Harbex::CodeName(code));
+    };
+    client.Set(
+        "a b", "1", onValue, onError, [](auto&&...) { return "conflict"; }, ModeRaw);
+    runtime->StepFor(1s);
+    for (const char* key : {"a b", "other"}) {
+        client.Get(key, onValue, onError);
+        runtime->StepFor(1s);
+    }
+    EXPECT_THAT(calls, ElementsAre("a b=1", "a b=1", "other ErrorNoSuchKey"));
+}
+
 TEST_F(StorageTest, ReadsOneKeyOfSeveralAccounts) {
     const std::string first = *Session().GetAccountId();
     Set("score", 1, ModeRaw);

@@ -1,9 +1,13 @@
 #include "engine/render/bitmap.h"
+#include "engine/sdk/rating_prompt.h"
+#include "engine/storage/stored_counter.h"
 #include "framework/core/common/exp_backoff.h"
 #include "framework/core/common/extensions.h"
 #include "framework/core/common/pixel_point_utils.h"
+#include "framework/core/common/reflection_helpers.h"
 #include "framework/core/common/yeln_version_utils.h"
 #include "framework/core/deep_link/deep_link_service.h"
+#include "framework/core/popups/update_popup.h"
 #include "framework/core/yeln_framework.h"
 #include "tests/support/fixtures.h"
 
@@ -129,6 +133,20 @@ TEST_F(CommonTest, TheFacadeAnswersSafelyBeforeAHandlerExists) {
     EXPECT_FALSE(YelnFramework::ReadyToShowRating(true));
     EXPECT_FALSE(YelnFramework::GetCurrentPlayer());
     EXPECT_THROW(YelnFramework::Settings(), std::logic_error);
+}
+
+TEST_F(CommonTest, TypesAreFoundByTheirBaseOrInterface) {
+    EXPECT_THAT(ReflectionHelpers::GetAllDerivedTypes<YelnPopup>(), Contains(FindType("UpdatePopup")));
+    EXPECT_THAT(ReflectionHelpers::GetAllDerivedTypes<UpdatePopup>(), IsEmpty());
+    EXPECT_THAT(ReflectionHelpers::GetTypesWithInterface<IRatingAlert>(),
+                ElementsAre(FindType("CustomAndroidRatingWindow")));
+}
+
+TEST_F(CommonTest, AStoredCounterStopsAtTheLargestInteger) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Preferences::SetInt("count", kLargest - 1);
+    EXPECT_EQ(IncrementStoredCounter("count"), kLargest);
+    EXPECT_EQ(IncrementStoredCounter("count"), kLargest);
 }
 
 }  // namespace

@@ -276,5 +276,38 @@ TEST_F(StartUpTest, TheRatingPromptFollowsItsThresholdsAndTheAnswer) {
     EXPECT_THAT(checks({true, true}), Each(false)) << "rated already";
 }
 
+TEST_F(StartUpTest, TheFacadeReachesTheBackendsServicesAndNoSecretReachesALog) {
+    std::string log;
+    Object owner;
+    const Log::Listener engineLines([&](LogLevel, std::string_view line) { log += line; });
+    YelnLog::OnLog.Subscribe(&owner, [&](std::string_view, std::string_view line) { log += line; });
+    const auto await = [&](const auto& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return task;
+    };
+    WriteServerFile("assets/empty.txt", "");
+    WriteServerFile("assets/poster.txt", "Brush twice a day");
+    WriteServerFile("messages.json", R"({"directMessages": [{"id": "hello"}]})");
+    StartUp();
+    server.AddFault({.pathPart = "storage", .status = 401, .times = 1});
+
+    const auto keepOurs = [](const auto&, const std::string& ours, const auto&) { return ours; };
+    await(YelnFramework::Set<int>("gems", 7, keepOurs, Harbex::Storage::UploadMode::ModeRaw));
+    EXPECT_EQ(await(YelnFramework::Get<int>("gems")).Result().Payload, 7);
+    EXPECT_TRUE(await(YelnFramework::LoadAllAssets({}, {}, {})).Result());
+    EXPECT_EQ(ReadFile(YelnFramework::GetAssetPath("poster.txt").value()), "Brush twice a day");
+    EXPECT_EQ(ReadFile(YelnFramework::GetAssetPath("empty.txt").value()), "");
+    await(YelnFramework::SyncPlayerComm());
+    EXPECT_TRUE(YelnFramework::HasNewMessage());
+    EXPECT_TRUE(await(YelnFramework::FetchCalendar()).Result());
+
+    const ISessionAdapter& session = *YelnFramework::GetCurrentSession();
+    EXPECT_THAT(log, AllOf(HasSubstr("Session logged in"), HasSubstr("Updating access token")));
+    for (const std::string& secret :
+         {session.GetAccessTokenString(), session.GetRefreshToken(), server.ClientSecret()}) {
+        EXPECT_FALSE(ContainsText(log, secret));
+    }
+}
+
 }  // namespace
 }  // namespace YelnGames::Framework
