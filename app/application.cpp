@@ -19,6 +19,7 @@
 #include "framework/backend/client/application.h"
 #include "game/core/application_service.h"
 #include "standins/backend/backend_server.h"
+#include "tools/console/debug_console.h"
 
 namespace App {
 
@@ -111,6 +112,7 @@ void Application::ConnectBackend() {
 
 void Application::Start() {
     if (!options_.dev) Sanavel::ApplicationService::OnApplicationStart();
+    Studio::DebugConsoleInitializer::Initialize();
     Scenes::LoadNow(Scenes::BuildList().front());
 }
 

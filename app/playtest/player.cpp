@@ -144,7 +144,7 @@ void Player::PlayStep() {
 }
 
 void Player::RunFrame() {
-    application_.Step(hand_.FrameTime());
+    options_.runFrame ? options_.runFrame(hand_.FrameTime()) : application_.Step(hand_.FrameTime());
     if (!errors_.empty()) throw Failure{"An error was logged: " + std::exchange(errors_, {}).front()};
     if (Time::UnscaledNow() > deadline_) throw Failure{"It ran out of time."};
 

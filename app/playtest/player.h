@@ -25,6 +25,8 @@ public:
         std::filesystem::path shots;
         /// The time between further pictures. Zero: there are none.
         Seconds film{};
+        /// Runs each frame in place of `Application::Step`, for whoever wants to time that.
+        std::function<void(Seconds)> runFrame;
     };
 
     Player(Application& application, Options options, std::ostream& report);

@@ -101,6 +101,7 @@ Window::Window(const WindowOptions& options) {
     }
     // The frame loop keeps the pace itself.
     SDL_GL_SetSwapInterval(0);
+    viewport_ = {{0, 0}, size};
     if (options.offscreen) return;
 
     SDL_SetWindowMinimumSize(video_->window, kSmallestWidth, kSmallestHeight);

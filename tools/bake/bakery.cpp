@@ -1,10 +1,7 @@
 #include "tools/bake/bakery.h"
 
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <tbb/parallel_for_each.h>
-#include <unistd.h>
 
 #include <array>
 #include <functional>
@@ -15,6 +12,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/host/process.h"
 #include "tools/bake/model_baker.h"
 #include "tools/bake/recipe.h"
 #include "tools/bake/synthesiser.h"
@@ -41,17 +39,6 @@ std::string Read(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes) {
     if (!Engine::WriteFile(file, bytes)) throw ContentError(file.string(), "", "cannot be written");
-}
-
-/// Runs a program directly, with no shell between, and tells whether it succeeded.
-bool RunProgram(std::vector<std::string> arguments) {
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    return posix_spawnp(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
 }
 
 BakePlan PlanModel(const fs::path& assets, const fs::path& source) {
@@ -81,8 +68,8 @@ BakePlan PlanSound(const fs::path& assets, const fs::path& source) {
 
 BakePlan PlanPicture(const fs::path&, const fs::path& source) {
     return {Fingerprint(kPictureVersion, Read(source)), {".png"}, [=](const std::string& stem) {
-                if (!RunProgram({"rsvg-convert", "--zoom", kPixelsPerUnit, "--output", stem + ".png",
-                                 fs::absolute(source).string()})) {
+                if (!Engine::RunProgram({"rsvg-convert", "--zoom", kPixelsPerUnit, "--output", stem + ".png",
+                                         fs::absolute(source).string()})) {
                     throw ContentError(source.string(), "", "rsvg-convert could not draw it");
                 }
                 return std::string("picture");

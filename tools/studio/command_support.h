@@ -4,20 +4,22 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/scene/template.h"
+#include "engine/base/math.h"
 #include "tools/bake/bakery.h"
 
 namespace Studio {
 
-/// Notices the errors that are logged while it exists.
+/// Notices the lines from level `lowest` up that are logged while it exists.
 class ErrorWatch {
 public:
+    explicit ErrorWatch(Engine::LogLevel lowest = Engine::LogLevel::Error)
+        : listener_([this, lowest](Engine::LogLevel level, std::string_view) { sawAny_ |= level >= lowest; }) {}
+
     bool SawAny() const { return sawAny_; }
 
 private:
     mutable bool sawAny_ = false;
-    Engine::Log::Listener listener_{
-        [this](Engine::LogLevel level, std::string_view) { sawAny_ |= level == Engine::LogLevel::Error; }};
+    Engine::Log::Listener listener_;
 };
 
 /// Returns the exit code.
@@ -29,10 +31,9 @@ inline int PrintReport(const BakeReport& report) {
     return report.errors.empty() ? 0 : 1;
 }
 
-/// The template at `path`, or one that shows the model there.
-inline Engine::Template TemplateShowing(const std::string& path) {
-    if (!path.starts_with("models/")) return Engine::Template(path);
-    return Engine::Template::FromJson(Engine::DumpJson({{"components", {{"MeshRenderer", {{"model", path}}}}}}));
+/// To paste into a scene.
+inline std::string AsJsonList(Engine::Vec3 v, int decimals = 3) {
+    return fmt::format("[{0:.{3}f}, {1:.{3}f}, {2:.{3}f}]", v.x, v.y, v.z, decimals);
 }
 
 }  // namespace Studio

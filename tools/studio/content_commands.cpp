@@ -45,11 +45,6 @@ public:
     }
 };
 
-/// As a JSON list, to paste into a scene.
-std::string Format(Vec3 v, int decimals = 3) {
-    return fmt::format("[{0:.{3}f}, {1:.{3}f}, {2:.{3}f}]", v.x, v.y, v.z, decimals);
-}
-
 class ProbeCommand : public Command {
 public:
     void Declare(CLI::App& options) override {
@@ -85,11 +80,11 @@ private:
     static void Describe(const Engine::Model& model) {
         for (const Engine::ModelPart& part : model.parts) {
             fmt::print("part {}: {} triangles, from {} to {}, pivot {}{}\n", part.name, part.indices.size() / 3,
-                       Format(part.boundsMin), Format(part.boundsMax), Format(part.pivot),
+                       AsJsonList(part.boundsMin), AsJsonList(part.boundsMax), AsJsonList(part.pivot),
                        part.translucent ? ", translucent" : "");
             for (const auto& shape : part.blendShapes) fmt::print("  blend shape {}\n", shape.name);
         }
-        for (const auto& bone : model.bones) fmt::print("bone {} at {}\n", bone.name, Format(bone.position));
+        for (const auto& bone : model.bones) fmt::print("bone {} at {}\n", bone.name, AsJsonList(bone.position));
     }
 
     bool Cast(const Engine::Model& model, const std::string& place) const {
@@ -103,7 +98,8 @@ private:
         }
         const Vec3 angles = Engine::ToEuler(Engine::LookRotation(outward_ ? hit->normal : -hit->normal));
         fmt::print("{{\"position\": {}, \"rotation\": {}}},  // {}, normal {}\n",
-                   Format(hit->point + hit->normal * lift_), Format(angles, 1), hit->part, Format(hit->normal, 2));
+                   AsJsonList(hit->point + hit->normal * lift_), AsJsonList(angles, 1), hit->part,
+                   AsJsonList(hit->normal, 2));
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include "tools/icons/tool_icons.h"
 #include "tools/studio/command.h"
 #include "tools/studio/command_support.h"
+#include "tools/studio/stage.h"
 
 namespace Studio {
 namespace {

@@ -1,17 +1,15 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
-#include "engine/di/scene_context.h"
 #include "engine/host/screen.h"
 #include "engine/render/box_math.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/virtual_camera.h"
-#include "engine/scene/node_builder.h"
-#include "engine/scene/world.h"
 #include "tools/icons/icon_capture.h"
 #include "tools/studio/command.h"
 #include "tools/studio/command_support.h"
+#include "tools/studio/stage.h"
 
 namespace Studio {
 namespace {
@@ -29,29 +27,6 @@ Vec3 ParsePoint(std::string_view text) {
         point[axis] = *number;
     }
     return point;
-}
-
-/// "assets/models/foot/sole.json" gives "models/foot/sole".
-std::string ContentPath(std::string_view name) {
-    if (name.starts_with("assets/")) name.remove_prefix(name.find('/') + 1);
-    return std::filesystem::path(name).replace_extension();
-}
-
-/// Its nodes are built and read, and no hook has run.
-std::vector<Node*> BuildDormant(const std::string& path) {
-    if (path.starts_with("scenes/")) return Scenes::Inspect(path);
-    NodeBuilder builder(TemplateShowing(path).Path());
-    Node& root = builder.BuildTemplate(nullptr, World::Current().dormant);
-    builder.RunLoadedHooks();
-    return {&root};
-}
-
-/// Only the engine's own components can run without the game's services.
-void RemoveScripts(const Node& root) {
-    for (Component* component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
-        const bool isEngines = std::string_view(typeid(*component).name()).starts_with("N6Engine");
-        if (!isEngines || dynamic_cast<SceneContext*>(component)) component->DestroyNow();
-    }
 }
 
 std::optional<Bounds> BoundsOfMeshes(const Node& stage) {
@@ -134,10 +109,7 @@ private:
         const auto at = argument.find('@');
         Node& holder = Node::Create("Holder", &stage);
         if (at != std::string_view::npos) holder.SetPosition(ParsePoint(argument.substr(at + 1)));
-        for (Node* root : BuildDormant(ContentPath(argument.substr(0, at)))) {
-            RemoveScripts(*root);
-            root->SetParent(&holder, KeepPose::Local);
-        }
+        PutOnStage(ContentPath(argument.substr(0, at)), holder);
     }
 
     static Node& Named(const Node& stage, const std::string& name) {

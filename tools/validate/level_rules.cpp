@@ -1,3 +1,5 @@
+#include "engine/base/json.h"
+#include "framework/core/settings/yeln_framework_settings.h"
 #include "game/levels/data/mini_game_data.h"
 #include "game/levels/diseases/disease_handler.h"
 #include "game/levels/order/level_setup.h"
@@ -134,8 +136,39 @@ void CheckTitleLayouts(ContentSurvey& survey) {
     }
 }
 
-const RuleRegistration kRules{CheckGuids,        CheckAilmentKinds, CheckStepKinds,
-                              CheckSpawnIndices, CheckStepOrder,    CheckTitleLayouts};
+/// The game shows a placeholder for an icon that is not there, and says nothing.
+void CheckToolIcons(ContentSurvey& survey) {
+    for (const ToolDataHolder* holder : survey.Data<ToolDataHolder>()) {
+        for (const ToolData* tool : holder->Tools()) {
+            if (tool && !tool->ToolIcon()) survey.Report(*tool, "ToolIcon", "is neither drawn nor rendered");
+        }
+    }
+}
+
+/// What is played is named by two texts of the settings, which "sanavel-studio order" writes.
+void CheckShippedOrder(ContentSurvey& survey) {
+    const auto setups = survey.Data<LevelSetup>();
+    for (const YelnFrameworkSettings* settings : survey.Data<YelnFrameworkSettings>()) {
+        if (setups.empty() || !setups.front()->PoolSet()) return;
+        const auto text = [&](const char* field) { return Assets::Document(settings->Path())->value(field, ""); };
+        try {
+            const auto wanted = LevelSet::LevelSetDTO::Parse(text("activeGameSetup"));
+            if (setups.front()->PoolSet()->Pick(wanted).size() < wanted.miniGames.size()) {
+                survey.Report(*settings, "activeGameSetup", "names a level twice, or one that is not in the pool");
+            }
+            TitleSetup titles;
+            titles.SetTitleSetupJson(text("activeTitleSetup"));
+            if (titles.CalculateMiniGameCount() < std::ssize(wanted.miniGames)) {
+                survey.Report(*settings, "activeTitleSetup", "has no room for some of the levels");
+            }
+        } catch (const std::exception& error) {
+            survey.Report(*settings, "activeGameSetup", error.what());
+        }
+    }
+}
+
+const RuleRegistration kRules{CheckToolIcons, CheckShippedOrder, CheckGuids,     CheckAilmentKinds,
+                              CheckStepKinds, CheckSpawnIndices, CheckStepOrder, CheckTitleLayouts};
 
 }  // namespace
 }  // namespace Studio

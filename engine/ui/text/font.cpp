@@ -89,8 +89,12 @@ Font::Font(const std::filesystem::path& file) : face_(std::make_unique<Face>()) 
 Font::~Font() = default;
 
 const Font& Font::Default() {
-    static const Font font(SANAVEL_FONT_FILE);
+    static const Font font(DefaultFile());
     return font;
+}
+
+std::filesystem::path Font::DefaultFile() {
+    return SANAVEL_FONT_FILE;
 }
 
 float Font::Advance(char32_t code) const {

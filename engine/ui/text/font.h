@@ -26,6 +26,7 @@ public:
 
     /// The typeface of the whole interface.
     static const Font& Default();
+    static std::filesystem::path DefaultFile();
 
     float Advance(char32_t code) const;
     float CapHeight() const { return capHeight_; }

@@ -51,6 +51,7 @@ public:
     void SerializeTitleSetup();
     const std::string& GetJson(bool serializeIfEmpty);
 
+    const TitleListMetaData& MetaData() const { return titleListMetaData_; }
     std::vector<Title> GetGeneratedData(const std::vector<MiniGameData*>& miniGames) const;
     /// Logs and returns how many levels the layout has room for.
     std::int64_t CalculateMiniGameCount() const;

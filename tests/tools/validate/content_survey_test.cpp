@@ -1,6 +1,7 @@
 #include "tools/validate/content_survey.h"
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "tests/support/fixtures.h"
 
 namespace Studio {
@@ -55,6 +56,15 @@ TEST_F(ContentSurveyTest, ReportsALevelThatLoadsButCannotBeWon) {
                       Names("data/visit.json", "[1].disease: an earlier step"),
                       Names("data/visit.json", "[1].spawnIndices: is empty"), Names("data/graze.json", "\"Data\""),
                       Names("templates/graze.json", "Graze: DiseaseHandler.droppables")}));
+}
+
+TEST_F(ContentSurveyTest, ReportsAnOrderThatThePoolAndTheTitlesCannotServe) {
+    Engine::Json settings = *Engine::Assets::Document("YelnFrameworkSettings");
+    settings["activeGameSetup"] = R"({"miniGames": [{"id": "gone"}, {"id": "too"}]})";
+    settings["activeTitleSetup"] = R"({"titles": [{"name": "T", "rooms": [{"name": "R", "patientCount": 1}]}]})";
+    Engine::Assets::Define("YelnFrameworkSettings", Engine::DumpJson(settings));
+    EXPECT_THAT(ContentSurvey::FindProblems(), IsSupersetOf({Names("YelnFrameworkSettings", "activeGameSetup"),
+                                                             Names("YelnFrameworkSettings", "activeTitleSetup")}));
 }
 
 }  // namespace
