@@ -1,0 +1,177 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/content/diseases/nails/mesh_bender.h"
+#include "game/content/diseases/nails/nail_diseases.h"
+#include "game/content/tools/foot/bunion_corrector_tool.h"
+#include "game/content/tools/nails/devil_nail_tool.h"
+#include "game/levels/game_service.h"
+#include "tests/play/game_fixture.h"
+
+namespace App {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+
+class NailTools : public GameTest {
+protected:
+    void Enter(std::string_view steps, std::string_view organ = "data/nails/toes") {
+        DefineLevel(steps, organ);
+        EnterLevel();
+        GetHand().Wait(0.5s);
+    }
+    template <class T = ToolHandlerBase>
+    static const T& Tool() {
+        return *Scenes::FindFirst<T>();
+    }
+    Treatment Eyes() { return {GetHand(), Tool()}; }
+    Handle<DiseaseHandler> LockNearest() {
+        for (int frame = 0; frame < 600 && !Tool().LockedDisease(); ++frame) {
+            Eyes().SteerToward(Tool().MovementBase(), Eyes().NearestAilment()->GetNode().Position());
+        }
+        return Tool().LockedDisease();
+    }
+    static MeshRenderer& MeshOf(const Component& owner) {
+        return *owner.GetNode().GetComponentInChildren<MeshRenderer>();
+    }
+    static std::vector<float> Weights(const MeshRenderer& mesh) {
+        std::vector<float> weights;
+        for (int shape = 0; shape < mesh.BlendShapeCount(); ++shape) weights.push_back(mesh.BlendShapeWeight(shape));
+        return weights;
+    }
+};
+
+TEST_F(NailTools, TheBenderSwingsThePointAboutTheRootByHalfTheAngle) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [5]}])");
+    MeshBender& bender = *Scenes::FindFirst<MeshBender>();
+    const auto pointAt = [&](float angle) {
+        bender.BendMesh(angle, 0);
+        return bender.GetNode().InverseTransformPoint(bender.GetTopVertexPos());
+    };
+    const Vec3 straight = pointAt(0);
+    const Bounds bounds = MeshOf(bender).CurrentMesh().LocalBounds();
+    const float length = bounds.max.z - bounds.min.z;
+    EXPECT_NEAR(straight.z, bounds.max.z, 1e-4f);
+
+    EXPECT_LT(glm::distance(pointAt(-180), Vec3(0, length, -length / 2)), 0.02f);
+    EXPECT_LT(glm::distance(pointAt(0), straight), 1e-4f) << "every bend starts from the straight mesh";
+}
+
+TEST_F(NailTools, TweezersCarryOneNailUntilTheFingerLifts) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7, 6]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Drag({0, 560});
+    ASSERT_TRUE(Tool<DevilNailTool>().IsCarrying());
+
+    Eyes().SteerTo(Tool().MovementBase(), Eyes().NearestAilment()->GetNode().Position());
+    GetHand().Wait(2.5s);
+    EXPECT_FALSE(Tool().LockedDisease());
+    ASSERT_TRUE(nail);
+
+    GetHand().Lift();
+    EXPECT_FALSE(nail->GetNode().IsWithin(Tool().GetNode()));
+    GetHand().Wait(2.1s);
+    EXPECT_FALSE(nail);
+}
+
+TEST_F(NailTools, APauseDuringTheCatchHoldsTheTweezers) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    Service<GameService>().PauseGame();
+    GetHand().Wait(0.5s);
+    GetHand().Drag({0, 300});
+    EXPECT_EQ(nail->CurrentProgress(), 0);
+}
+
+TEST_F(NailTools, ALooseNailNeverSinksBackAndHandsOverToTheCut) {
+    Enter(R"([{"disease": "data/nails/loose", "spawnIndices": [0, 2]}, {"disease": "data/nails/lifted"}])");
+    const auto& diseases = Service<DiseaseService>();
+    const auto lifted = diseases.GetDiseases(&Assets::Load<DiseaseData>("data/nails/lifted"));
+    ASSERT_EQ(lifted.size(), 2u);
+    const Handle<DiseaseHandler> loose = Eyes().Ailments().front();
+    auto& counterpart = dynamic_cast<ManicureCutSubObject&>(*lifted.front());
+    EXPECT_FALSE(counterpart.GetNode().IsActiveSelf());
+
+    const auto saturation = [](const Component& nail) { return ColorHSV(MeshOf(nail).OwnMaterial().BaseColor()).s; };
+    const float whole = saturation(*loose);
+    loose->SetProgress(0.6f);
+    loose->SetProgress(0.4f);
+    EXPECT_NEAR(MeshOf(*loose).BlendShapeWeight(0), 60, 0.01f);
+    EXPECT_NEAR(saturation(*loose), 0.46f * whole, 0.01f);
+
+    const Vec3 place = loose->GetNode().Position();
+    loose->SetProgress(1);
+    GetHand().Wait();
+    EXPECT_FALSE(loose);
+    ASSERT_TRUE(counterpart.GetNode().IsActiveSelf());
+    EXPECT_LT(glm::distance(counterpart.GetNode().Position(), place), 1e-4f);
+
+    // The jump at the end leaves the shapes of the stages between as they were.
+    for (const auto& [progress, weights] : {std::pair<float, std::vector<float>>{0.1f, {50, 0, 0, 0, 0}},
+                                            {0.3f, {50, 50, 0, 0, 0}},
+                                            {1.f, {50, 50, 0, 0, 100}}}) {
+        counterpart.BendMesh(progress);
+        EXPECT_THAT(Weights(MeshOf(counterpart)), Pointwise(FloatNear(0.01f), weights)) << progress;
+    }
+}
+
+TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
+    Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Drag({-100, 0});
+    const float progress = nail->CurrentProgress();
+    const Node& head = *Tool().GetNode().FindDescendant("Head");
+    const Vec3 place = head.Position();
+    EXPECT_GT(progress, 0.4f);
+
+    GetHand().Drag({200, 200});
+    EXPECT_EQ(nail->CurrentProgress(), progress);
+    EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
+}
+
+TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {
+    Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
+    const auto& tool = Tool<BunionCorrectorTool>();
+    const auto bunion = Eyes().NearestAilment();
+    const auto bandage = [&](const char* name) {
+        return Weights(tool.GetNode().FindDescendant(name)->Require<MeshRenderer>());
+    };
+    Hand& hand = GetHand();
+    const auto swipe = [&](Vec2 way) {
+        hand.Press(Hand::Center() - way / 2.f);
+        hand.Drag(way);
+        hand.Lift();
+    };
+
+    const Vec3 start = tool.GetNode().Position();
+    swipe({100, 0});
+    hand.Wait(0.3s);
+    EXPECT_LT(glm::distance(tool.GetNode().Position(), start), 1e-3f) << "let go too early, it flies back";
+
+    Service<GameService>().PauseGame();
+    swipe({400, 0});
+    ASSERT_EQ(tool.CurrentStep(), BunionSteps::Bandages);
+    EXPECT_THAT(bandage("InstepBandage"), ElementsAre(100, 100, 100));
+    swipe({-300, 0});
+    swipe({-300, 0});
+    EXPECT_THAT(bandage("InstepBandage"), ElementsAre(100, FloatNear(50, 3), 0));
+    EXPECT_THAT(bandage("ToeBandage"), ElementsAre(FloatNear(50, 3), 0, 0));
+    swipe({-350, 0});
+    swipe({-350, 0});
+    ASSERT_EQ(tool.CurrentStep(), BunionSteps::Locking);
+
+    swipe({0, -300});
+    EXPECT_EQ(bunion->CurrentProgress(), 0);
+    swipe({0, 300});
+    EXPECT_NEAR(bunion->CurrentProgress(), 0.275f, 0.01f);
+    const auto& foot = Service<OrganHandler>().GetNode().FindDescendant("Body")->Require<MeshRenderer>();
+    EXPECT_LT(foot.BlendShapeWeight(0), 80);
+}
+
+}  // namespace
+}  // namespace App
