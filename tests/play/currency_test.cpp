@@ -130,6 +130,12 @@ TEST_F(Gems, RealChangesAreReportedWithinTheIntegersRange) {
                                      R"(amount=2147483647;balance=2147483647;item_id="GoldID";placement="jackpot";)"));
 }
 
+TEST_F(Gems, AStoredDebtReadsAsNothing) {
+    Enter();
+    Preferences::SetString("currency_key_GoldID", "-50");
+    EXPECT_EQ(gems->AddCurrency(20, false, false, "reward"), 20);
+}
+
 TEST(IncomeCurves, GrowLinearlyOrExponentially) {
     CurrencyService::IncomeSettings curve{.baseValue = 100, .increase = 25};
     EXPECT_EQ(curve.GetIncome(10), 350);

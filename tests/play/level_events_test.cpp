@@ -1,8 +1,10 @@
 #include <regex>
 
 #include "engine/base/strings.h"
+#include "game/levels/order/level_service.h"
 #include "standins/analytics/local_analytics.h"
 #include "tests/play/interface_fixture.h"
+#include "tests/play/sent_events.h"
 
 namespace App {
 namespace {
@@ -73,6 +75,21 @@ TEST_F(LevelEvents, ALevelAndItsVideoReachTheSinksInOrder) {
     EXPECT_THAT(Lines<StandIns::LocalProductAnalytics>("ad", {"action", "type", "sdk", "placement"}),
                 ElementsAre("Show RewardedVideo LocalMediation claim_rewarded"));
     EXPECT_THAT(Lines<StandIns::LocalCrashReporter>("exception", {"message"}), testing::IsEmpty());
+}
+
+TEST_F(LevelEvents, OnlySkippingRaisesTheNumberAndOutsideALevelItReportsAStartToo) {
+    EnterLevel();
+    const auto reported = [] { return SentEvents("custom_level_start").size(); };
+    const std::size_t before = reported();
+    Game().FailGame();
+    EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 0);
+    Game().SkipGame();
+    Game().ResumeGame();
+    Game().SkipGame();
+    GetHand().Wait(0.2s);
+    EXPECT_TRUE(Game().IsGameSkipped());
+    EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 2);
+    EXPECT_EQ(reported(), before + 1);
 }
 
 }  // namespace

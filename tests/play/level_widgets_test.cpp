@@ -46,6 +46,15 @@ TEST_F(LevelWidgets, AHintWalksItsPositionsFromTheSecondOn) {
     for (const float expected : {1, 2, 0, 1}) EXPECT_EQ(hint.AppearPosition().x, expected);
 }
 
+TEST_F(LevelWidgets, AHintKeepsWhatItsCallerSetBeforeItAppeared) {
+    auto& hint = *Service<TutorialService>().Create<SlideHandTutorial>();
+    hint.SetDuration(2s);
+    hint.Appear();
+    EXPECT_EQ(hint.Duration(), 2s);
+    hint.OnDespawn();
+    EXPECT_EQ(hint.Duration(), 0.5s);
+}
+
 TEST_F(LevelWidgets, FeedbacksGoAwayByThemselves) {
     auto& feedbacks = Service<FeedbackService>();
     feedbacks.Show<EmojiFeedback>();

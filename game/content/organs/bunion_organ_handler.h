@@ -20,6 +20,7 @@ public:
 private:
     Handle<Node> targetPosition_;
     Handle<Animator> animatorController_;
+    Handle<MeshRenderer> meshRendererFoot_;
 };
 
 }  // namespace Sanavel

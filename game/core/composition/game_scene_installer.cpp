@@ -71,6 +71,7 @@ public:
         container.Bind<PopupManagementService>();
         for (const CurrencyData* currency : currencySettings_->currencyDataList) BindCurrency(container, *currency);
         container.Bind<BasePopup::Factory>();
+        container.Bind<PanelFactory>();
     }
 
 private:

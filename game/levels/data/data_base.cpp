@@ -22,6 +22,15 @@ void DataBase::RegenerateGuid() {
     if (std::exchange(canClearGuid_, false)) GenerateGuid();
 }
 
+Color DataBase::GuidToggleColor() {
+    return Palette::Alizarin;
+}
+
+Color DataBase::GuidButtonColor() const {
+    constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
+    return canClearGuid_ ? Color() : kGreyedOut;
+}
+
 void LogFrom(const Node& node, std::string_view message) {
     YelnLog::Log(node.Name(), StringExtensions::ToColor(message, Palette::Turquoise));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/base/math.h"
 #include "game/prelude.h"
 
 namespace Sanavel {
@@ -17,6 +18,12 @@ public:
     /// Does nothing unless "canClearGuid" permits it, which it then does no longer.
     void RegenerateGuid();
     virtual std::string GetAssetName() const { return {}; }
+
+    // For an editor: how to draw the two controls of the GUID. Opening or closing the asset withdraws the permission.
+    static Color GuidToggleColor();
+    Color GuidButtonColor() const;
+    void OnEditorOpen() { canClearGuid_ = false; }
+    void OnEditorClose() { canClearGuid_ = false; }
 
 private:
     std::string guid_;

@@ -18,6 +18,8 @@ public:
 
     /// Loads the parents, outermost first, and then this scene. Refused while the same asset is loading.
     Task<> LoadLevel(SceneService& sceneService);
+    /// Forgets a load that is running, so that the next is not refused.
+    void Reset() { isLevelLoading_ = false; }
 
 private:
     SceneOrderPair scene_;

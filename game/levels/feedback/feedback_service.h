@@ -2,7 +2,7 @@
 
 #include "engine/di/container.h"
 #include "game/levels/feedback/feedbacks.h"
-#include "game/levels/panel_templates.h"
+#include "game/levels/panel_factory.h"
 
 namespace Sanavel {
 
@@ -15,16 +15,22 @@ public:
         std::vector<Template> feedbackTemplates;
     };
 
-    FeedbackService(Container& container, Settings& settings) : container_(container), settings_(settings) {}
+    FeedbackService(BaseFeedback::Factory& factory, Settings& settings) : factory_(factory), settings_(settings) {}
 
-    /// The canvas that the game scene binds without an identifier.
-    Canvas& GetCanvas() const;
+    Canvas& GetCanvas() const { return factory_.DefaultCanvas(); }
 
     /// Not shown yet, and on top of the canvas. None, and logged, when no template is a `T`.
     template <class T>
     T* Create(Canvas* canvas = nullptr, const Template& feedback = {}) {
-        Node* node = CreateNode(canvas, feedback ? feedback : FindTemplateOf<T>(settings_.feedbackTemplates));
-        return node ? &node->Require<T>() : nullptr;
+        const Template chosen = PanelFactory::Choose<T>(feedback, settings_.feedbackTemplates);
+        if (!chosen) {
+            ReportMissingTemplate();
+            return nullptr;
+        }
+        T& created = factory_.Create<T>(chosen, canvas);
+        std::erase(created_, nullptr);
+        created_.emplace_back(&created);
+        return &created;
     }
     template <class T>
     void Show(Timing delay = {}, Timing duration = {}) {
@@ -33,8 +39,8 @@ public:
     /// The newest `T` that still exists.
     template <class T>
     T* Get() const {
-        for (auto node = created_.rbegin(); node != created_.rend(); ++node) {
-            if (T* feedback = *node ? (*node)->GetComponent<T>() : nullptr) return feedback;
+        for (auto entry = created_.rbegin(); entry != created_.rend(); ++entry) {
+            if (T* feedback = dynamic_cast<T*>(entry->Get())) return feedback;
         }
         return nullptr;
     }
@@ -44,11 +50,11 @@ public:
     }
 
 private:
-    Node* CreateNode(Canvas* canvas, const Template& feedback);
+    static void ReportMissingTemplate();
 
-    Container& container_;
+    BaseFeedback::Factory& factory_;
     Settings& settings_;
-    std::vector<Handle<Node>> created_;
+    std::vector<Handle<BaseFeedback>> created_;
 };
 
 }  // namespace Sanavel

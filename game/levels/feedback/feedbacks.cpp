@@ -17,6 +17,7 @@ constexpr Seconds kTiltDelay = 0.1s;
 constexpr Seconds kFlightTime = 0.5s;
 constexpr Seconds kToastFade = 0.2s;
 constexpr Seconds kToastRiseTime = 2s;
+constexpr Seconds kToastWait = 0.3s;
 constexpr float kToastHeight = 200;
 
 }  // namespace
@@ -30,34 +31,39 @@ void BaseFeedback::Describe(Fields<BaseFeedback>& f) {
     f.Required("content", &BaseFeedback::content_);
 }
 
-void BaseFeedback::Initialize() {
-    BasePanel::Initialize();
-    UiGroup()->SetAlpha(1);
+void BaseFeedback::SetDefaults() {
+    motion_ = {};
+    GetNode().Require<CanvasGroup>().SetAlpha(1);
     content_->SetLocalScale({});
+}
+
+void BaseFeedback::Reset() {
+    Tween::KillAll(content_);
+    SetDefaults();
 }
 
 void BaseFeedback::PreAppear() {
     Tween::KillAll(content_);
-    UiRect()->SetAnchoredPosition(appearPosition_);
+    UiRect()->SetAnchoredPosition(motion_.appearPosition);
     Sequence sequence(content_);
     Animate(sequence);
     sequence.Owner(this).OnComplete([this] { Disappear(); });
 }
 
 void BaseFeedback::Animate(Sequence sequence) {
-    if (Random::Range(0, 2) == 0) rotationAngle_ = -rotationAngle_;
+    if (Random::Range(0, 2) == 0) motion_.rotationAngle = -motion_.rotationAngle;
     const auto turn = [this](float angle, Seconds duration) {
         return Tween::LocalRotate(content_, {0, 0, angle}, duration).Ease(Ease::InOutSine);
     };
 
-    sequence.Append(Tween::Scale(content_, scale_, kPopTime).Ease(Ease::OutBack))
-        .Join(turn(rotationAngle_, duration_ / 2).Delay(kTiltDelay))
-        .Append(turn(-rotationAngle_, duration_).Loops(rotationRepeat_, LoopType::Yoyo));
-    if (hasFadeOnDisappear_) {
-        sequence.Join(Tween::LocalMove(content_, {disappearPosition_, 0}, kFlightTime).Ease(Ease::OutSine))
+    sequence.Append(Tween::Scale(content_, motion_.scale, kPopTime).Ease(Ease::OutBack))
+        .Join(turn(motion_.rotationAngle, motion_.duration / 2).Delay(kTiltDelay))
+        .Append(turn(-motion_.rotationAngle, motion_.duration).Loops(motion_.rotationRepeat, LoopType::Yoyo));
+    if (motion_.hasFadeOnDisappear) {
+        sequence.Join(Tween::LocalMove(content_, {motion_.disappearPosition, 0}, kFlightTime).Ease(Ease::OutSine))
             .Join(Tween::Fade(UiGroup(), 0, kFlightTime));
     } else {
-        sequence.Append(turn(0, duration_ / 2)).Append(Tween::Scale(content_, 0.f, kPopTime).Ease(Ease::InBack));
+        sequence.Append(turn(0, motion_.duration / 2)).Append(Tween::Scale(content_, 0.f, kPopTime).Ease(Ease::InBack));
     }
 }
 
@@ -76,6 +82,11 @@ void EmojiFeedback::Describe(Fields<EmojiFeedback>& f) {
     f.Optional("emojiSprites", &EmojiFeedback::emojiSprites_);
 }
 
+void EmojiFeedback::SetDefaults() {
+    BaseFeedback::SetDefaults();
+    emojiType_ = EmojiType::CryingFace;
+}
+
 void EmojiFeedback::PreAppear() {
     BaseFeedback::PreAppear();
     const auto found = std::ranges::find(emojiSprites_, emojiType_, &EmojiDetail::type);
@@ -86,6 +97,11 @@ void EmojiFeedback::PreAppear() {
 void TextFeedback::Describe(Fields<TextFeedback>& f) {
     f.Base<BaseFeedback>();
     f.Required("textLabel", &TextFeedback::textLabel_);
+}
+
+void TextFeedback::SetDefaults() {
+    BaseFeedback::SetDefaults();
+    text_ = "Feedback";
 }
 
 void TextFeedback::PreAppear() {
@@ -108,6 +124,11 @@ ToastFeedback& ToastFeedback::SetWaitDuration(Seconds duration) {
     return *this;
 }
 
+void ToastFeedback::SetDefaults() {
+    BaseFeedback::SetDefaults();
+    waitDuration_ = kToastWait;
+}
+
 void ToastFeedback::Animate(Sequence sequence) {
     sequence.Append(Tween::Scale(content_, 1.f, kToastFade).Ease(Ease::OutExpo))
         .Join(Tween::LocalMoveY(content_, kToastHeight, kToastRiseTime).Ease(Ease::OutSine))
@@ -119,18 +140,8 @@ void FeedbackService::Settings::Describe(Fields<Settings>& f) {
     f.Optional("FeedbackTemplates", &Settings::feedbackTemplates);
 }
 
-Canvas& FeedbackService::GetCanvas() const {
-    return container_.Resolve<Canvas>();
-}
-
-Node* FeedbackService::CreateNode(Canvas* canvas, const Template& feedback) {
-    if (!feedback) {
-        Log::Error("Feedback template is missing!");
-        return nullptr;
-    }
-    Node& parent = (canvas ? *canvas : GetCanvas()).GetNode();
-    std::erase(created_, nullptr);
-    return created_.emplace_back(&Instantiate(feedback, {.parent = &parent, .container = &container_})).Get();
+void FeedbackService::ReportMissingTemplate() {
+    Log::Error("Feedback template is missing!");
 }
 
 }  // namespace Sanavel

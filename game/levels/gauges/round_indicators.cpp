@@ -114,6 +114,7 @@ void IndicatorRoundFillHandler::Hide() {
 void IndicatorRoundHandler::Describe(Fields<IndicatorRoundHandler>& f) {
     f.Base<IndicatorBase>();
     f.Required("backgroundImage", &IndicatorRoundHandler::background_);
+    f.Optional("targetImage", &IndicatorRoundHandler::targetImage_);
 }
 
 void IndicatorRoundHandler::SetRandomTarget() {

@@ -62,6 +62,9 @@ public:
     void StopPointer() override { PausePointer(true); }
     bool IsPointerOnTarget() const override;
     void PausePointer(bool stop);
+
+private:
+    Handle<Image> targetImage_;
 };
 
 }  // namespace Sanavel

@@ -30,27 +30,32 @@ void BaseHandTutorial::Describe(Fields<BaseHandTutorial>& f) {
     f.Optional("textLabel", &BaseHandTutorial::textLabel_);
 }
 
-void BaseHandTutorial::Initialize() {
-    BasePanel::Initialize();
+void BaseHandTutorial::Reset() {
+    Tween::KillAll(handContainer_);
     SetDefaults();
 }
 
+Vec2 BaseHandTutorial::HandSize() const {
+    return handImage_ ? handImage_->GetRect().Size() : Vec2();
+}
+
 Vec2 BaseHandTutorial::AppearPosition() {
-    if (!appearInOrder_ || appearPositions_.empty()) return SequenceExtensions::GetRandom(appearPositions_);
-    currentPositionIndex_ = (currentPositionIndex_ + 1) % appearPositions_.size();
-    return appearPositions_[currentPositionIndex_];
+    if (!look_.appearInOrder || look_.appearPositions.empty())
+        return SequenceExtensions::GetRandom(look_.appearPositions);
+    currentPositionIndex_ = (currentPositionIndex_ + 1) % look_.appearPositions.size();
+    return look_.appearPositions[currentPositionIndex_];
 }
 
 void BaseHandTutorial::PreAppear() {
     BasePanel::PreAppear();
-    handContainer_->SetLocalScale(Vec3(scale_));
-    handImage_->GetNode().SetEulerAngles({0, 0, rotation_});
+    handContainer_->SetLocalScale(Vec3(look_.scale));
+    handImage_->GetNode().SetEulerAngles({0, 0, look_.rotation});
     shadowImage_->GetNode().SetRotation(handImage_->GetNode().Rotation());
     UiRect()->SetAnchoredPosition(AppearPosition());
 
     Tween::KillAll(UiGroup());
     Tween::Fade(UiGroup(), 1, kFadeTime).Owner(this).OnComplete([this] { PlayHandAnimation(true); });
-    SetText(text_, false);
+    SetText(look_.text, false);
 }
 
 void BaseHandTutorial::PreDisappear() {
@@ -60,11 +65,11 @@ void BaseHandTutorial::PreDisappear() {
 }
 
 bool BaseHandTutorial::HasText() const {
-    return !Trim(text_).empty();
+    return !Trim(look_.text).empty();
 }
 
 void BaseHandTutorial::SetText(std::string targetText, bool withAnimation) {
-    text_ = targetText;
+    look_.text = targetText;
     if (!textArea_) return;
     textArea_->GetNode().SetActive(HasText());
     if (HasText()) CRUpdateText(std::move(targetText), withAnimation);
@@ -72,7 +77,7 @@ void BaseHandTutorial::SetText(std::string targetText, bool withAnimation) {
 
 Task<> BaseHandTutorial::CRUpdateText(std::string targetText, bool withAnimation) {
     textLabel_->SetText(std::move(targetText));
-    textArea_->GetRect().SetAnchoredPosition(textOffset_);
+    textArea_->GetRect().SetAnchoredPosition(look_.textOffset);
     co_await NextFrame();  // The label takes its size at the end of this frame.
 
     Node& bubble = textArea_->GetNode();
@@ -84,7 +89,7 @@ Task<> BaseHandTutorial::CRUpdateText(std::string targetText, bool withAnimation
 Sequence BaseHandTutorial::BeginLoop() {
     Tween::KillAll(handContainer_);
     handContainer_->SetLocalPosition({});
-    handContainer_->SetLocalScale(Vec3(scale_));
+    handContainer_->SetLocalScale(Vec3(look_.scale));
     shadowImage_->GetNode().SetLocalPosition(kShadowLifted);
     return Sequence(handContainer_);
 }
@@ -95,11 +100,11 @@ void BaseHandTutorial::Repeat(Sequence loop) {
 
 void BaseHandTutorial::MoveTo(Sequence loop, Vec2 position) const {
     loop.Append(Tween::Property(UiRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                                position, delayBetweenLoops_));
+                                position, look_.delayBetweenLoops));
 }
 
 void BaseHandTutorial::ShowHand(Sequence loop) const {
-    if (repeatType_ == RepeatType::Restart) return FadeHand(loop, 1);
+    if (look_.repeatType == RepeatType::Restart) return FadeHand(loop, 1);
     handImage_->SetAlpha(1);
     shadowImage_->SetAlpha(kShadowAlpha);
 }
@@ -110,7 +115,7 @@ void BaseHandTutorial::FadeHand(Sequence loop, float alpha) const {
 }
 
 float BaseHandTutorial::PressedScale(bool isDown) const {
-    return isDown ? scale_ * kPressedScale : scale_;
+    return isDown ? look_.scale * kPressedScale : look_.scale;
 }
 
 void BaseHandTutorial::Press(Sequence loop, bool isDown, Seconds duration, Ease ease) const {

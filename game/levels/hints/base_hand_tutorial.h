@@ -15,37 +15,77 @@ enum class RepeatType {
     Restart,   ///< It fades in and out with every loop.
 };
 
+class PanelFactory;
+
+class IHandTutorial {
+public:
+    virtual ~IHandTutorial() = default;
+};
+
 /// A hint: a hand that shows a gesture, with or without a text bubble. It destroys itself once it has disappeared.
 /// Positions are canvas units from the canvas's centre.
-class BaseHandTutorial : public BasePanel {
+class BaseHandTutorial : public BasePanel, public IHandTutorial {
 public:
+    using Factory = PanelFactory;
+
     static void Describe(Fields<BaseHandTutorial>& f);
 
     /// Every call moves on to the next of the positions, or draws one at random.
     Vec2 AppearPosition();
-    void SetAppearPosition(Vec2 position) { appearPositions_ = {position}; }
-    void SetAppearPositions(std::vector<Vec2> positions) { appearPositions_ = std::move(positions); }
-    void SetAppearInOrder(bool inOrder) { appearInOrder_ = inOrder; }
+    void SetAppearPosition(Vec2 position) { look_.appearPositions = {position}; }
+    const std::vector<Vec2>& AppearPositions() const { return look_.appearPositions; }
+    void SetAppearPositions(std::vector<Vec2> positions) { look_.appearPositions = std::move(positions); }
+    bool AppearInOrder() const { return look_.appearInOrder; }
+    void SetAppearInOrder(bool inOrder) { look_.appearInOrder = inOrder; }
     /// Of the main motion.
-    void SetDuration(Seconds duration) { duration_ = duration; }
-    void SetScale(float scale) { scale_ = scale; }
-    void SetRotation(float degrees) { rotation_ = degrees; }
-    void SetDelayBetweenLoops(Seconds delay) { delayBetweenLoops_ = delay; }
-    void SetRepeatType(RepeatType type) { repeatType_ = type; }
-    void SetTextOffset(Vec2 offset) { textOffset_ = offset; }
-    void SetEase(Ease ease) { ease_ = ease; }
+    Seconds Duration() const { return look_.duration; }
+    void SetDuration(Seconds duration) { look_.duration = duration; }
+    float Scale() const { return look_.scale; }
+    void SetScale(float scale) { look_.scale = scale; }
+    float Rotation() const { return look_.rotation; }
+    void SetRotation(float degrees) { look_.rotation = degrees; }
+    Seconds DelayBetweenLoops() const { return look_.delayBetweenLoops; }
+    void SetDelayBetweenLoops(Seconds delay) { look_.delayBetweenLoops = delay; }
+    RepeatType GetRepeatType() const { return look_.repeatType; }
+    void SetRepeatType(RepeatType type) { look_.repeatType = type; }
+    Vec2 TextOffset() const { return look_.textOffset; }
+    void SetTextOffset(Vec2 offset) { look_.textOffset = offset; }
+    Ease GetEase() const { return look_.ease; }
+    void SetEase(Ease ease) { look_.ease = ease; }
+    /// Zero for the kinds without a hand.
+    Vec2 HandSize() const;
+
+    /// For a pool: each stops the hint and makes it as new.
+    void OnSpawn() { Reset(); }
+    void OnDespawn() { Reset(); }
+
+    const std::string& GetText() const { return look_.text; }
     /// A blank text hides the bubble.
     virtual void SetText(std::string targetText, bool withAnimation = false);
 
 protected:
+    struct Look {
+        Seconds duration = 1s;
+        float scale = 1;
+        float rotation = 0;
+        Seconds delayBetweenLoops = 0.5s;
+        RepeatType repeatType = RepeatType::PingPong;
+        std::string text;
+        Vec2 textOffset{0, -150};
+        Ease ease = Ease::InOutSine;
+        std::vector<Vec2> appearPositions{Vec2()};
+        bool appearInOrder = true;
+    };
+
     static constexpr Seconds kFadeTime = 0.15s;
     static constexpr Seconds kPressTime = 0.25s;
 
-    void Initialize() override;
+    /// Not at creation: that may wait for the first appearance, and would undo what the caller has set.
+    void OnLoaded() override { SetDefaults(); }
     void PreAppear() override;
     void PreDisappear() override;
 
-    virtual void SetDefaults() {}
+    virtual void SetDefaults() { look_ = Look(); }
     virtual void PlayHandAnimation(bool isFirst) = 0;
 
     /// Stops the last loop and puts the hand at rest. The new loop is the hand container's.
@@ -66,22 +106,13 @@ protected:
     Handle<Image> shadowImage_;
     Handle<Node> handContainer_;
     Handle<Image> textArea_;
-
-    Seconds duration_ = 1s;
-    float scale_ = 1;
-    float rotation_ = 0;
-    Seconds delayBetweenLoops_ = 0.5s;
-    RepeatType repeatType_ = RepeatType::PingPong;
-    std::string text_;
-    Vec2 textOffset_{0, -150};
-    Ease ease_ = Ease::InOutSine;
-    std::vector<Vec2> appearPositions_{Vec2()};
+    Look look_;
 
 private:
+    void Reset();
     virtual Task<> CRUpdateText(std::string targetText, bool withAnimation);
 
     Handle<Text> textLabel_;
-    bool appearInOrder_ = true;
     std::size_t currentPositionIndex_ = 0;
 };
 

@@ -22,8 +22,9 @@ REGISTER_TYPE(TextTutorial);
 REGISTER_TYPE(HeaderTextTutorial);
 
 void TapHandTutorial::SetDefaults() {
-    duration_ = 0.3s;
-    delayBetweenLoops_ = 0.3s;
+    BaseHandTutorial::SetDefaults();
+    look_.duration = 0.3s;
+    look_.delayBetweenLoops = 0.3s;
 }
 
 void TapHandTutorial::PlayHandAnimation(bool isFirst) {
@@ -31,9 +32,9 @@ void TapHandTutorial::PlayHandAnimation(bool isFirst) {
     const Vec2 target = AppearPosition();
     if (!isFirst) MoveTo(loop, target);
     ShowHand(loop);
-    Press(loop, true, duration_, ease_);
-    Press(loop, false, duration_, ease_);
-    if (repeatType_ == RepeatType::Restart) FadeHand(loop, 0);
+    Press(loop, true, look_.duration, look_.ease);
+    Press(loop, false, look_.duration, look_.ease);
+    if (look_.repeatType == RepeatType::Restart) FadeHand(loop, 0);
     Repeat(loop);
 }
 
@@ -43,19 +44,20 @@ void TapAndHoldHandTutorial::Describe(Fields<TapAndHoldHandTutorial>& f) {
 }
 
 void TapAndHoldHandTutorial::SetDefaults() {
-    duration_ = 2s;
+    BaseHandTutorial::SetDefaults();
+    look_.duration = 2s;
 }
 
 void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst) {
     Sequence loop = BeginLoop();
     circleImage_->GetRect().SetSize({});
-    const Vec2 target = SequenceExtensions::GetRandom(appearPositions_);
+    const Vec2 target = SequenceExtensions::GetRandom(look_.appearPositions);
     if (!isFirst) MoveTo(loop, target);
     ShowHand(loop);
 
-    const bool restarts = repeatType_ == RepeatType::Restart;
+    const bool restarts = look_.repeatType == RepeatType::Restart;
     PressImages(loop, true);
-    loop.Append(Tween::ShakeRotation(handContainer_, duration_, {.strength = {0, 0, 30}, .vibrato = 4}))
+    loop.Append(Tween::ShakeRotation(handContainer_, look_.duration, {.strength = {0, 0, 30}, .vibrato = 4}))
         .Join(ResizeCircle(kHoldCircleSize, restarts ? 2s : 4s));
     PressImages(loop, false);
     loop.Join(ResizeCircle(0, kPressTime));
@@ -75,37 +77,41 @@ Tween TapAndHoldHandTutorial::ResizeCircle(float size, Seconds duration) const {
 }
 
 void SlideHandTutorial::SetDefaults() {
-    duration_ = 0.5s;
+    BaseHandTutorial::SetDefaults();
+    look_.duration = 0.5s;
+    to_ = {200, 0};
+    hasTapAnimation_ = true;
 }
 
 void SlideHandTutorial::PlayHandAnimation(bool /*isFirst*/) {
     Sequence loop = BeginLoop();
     const Vec2 way = to_ - UiRect()->AnchoredPosition();
-    if (textArea_) textArea_->GetRect().SetAnchoredPosition(textOffset_ + Vec2(way.x / 2, 0));
+    if (textArea_) textArea_->GetRect().SetAnchoredPosition(look_.textOffset + Vec2(way.x / 2, 0));
 
-    const bool restarts = repeatType_ == RepeatType::Restart;
+    const bool restarts = look_.repeatType == RepeatType::Restart;
     ShowHand(loop);
-    if (hasTapAnimation_) Press(loop, true, kPressTime, restarts ? Ease::OutQuad : ease_);
-    loop.Append(Tween::LocalMove(handContainer_, {way, 0}, duration_).Ease(ease_));
+    if (hasTapAnimation_) Press(loop, true, kPressTime, restarts ? Ease::OutQuad : look_.ease);
+    loop.Append(Tween::LocalMove(handContainer_, {way, 0}, look_.duration).Ease(look_.ease));
     if (restarts) {
         FadeHand(loop.AppendInterval(kPauseAfterSlide), 0);
         Repeat(loop);
     } else {
-        if (hasTapAnimation_) Press(loop, false, kPressTime, ease_);
+        if (hasTapAnimation_) Press(loop, false, kPressTime, look_.ease);
         loop.Loops(Tween::kForever, LoopType::Yoyo);
     }
 }
 
 void EightSlideHandTutorial::SetDefaults() {
-    duration_ = 1.5s;
-    textOffset_ = {0, -250};
+    BaseHandTutorial::SetDefaults();
+    look_.duration = 1.5s;
+    look_.textOffset = {0, -250};
 }
 
 void EightSlideHandTutorial::PlayHandAnimation(bool /*isFirst*/) {
-    repeatType_ = RepeatType::PingPong;  // The figure has no ends at which the hand could fade.
+    look_.repeatType = RepeatType::PingPong;  // The figure has no ends at which the hand could fade.
     ShowHand(BeginLoop());
     UiRect()->SetAnchoredPosition(AppearPosition());
-    if (auto* animator = GetNode().GetComponentInChildren<Animator>()) animator->SetSpeed(1 / duration_.count());
+    if (auto* animator = GetNode().GetComponentInChildren<Animator>()) animator->SetSpeed(1 / look_.duration.count());
 }
 
 void TextTutorial::Describe(Fields<TextTutorial>& f) {
@@ -114,9 +120,10 @@ void TextTutorial::Describe(Fields<TextTutorial>& f) {
 }
 
 void TextTutorial::SetDefaults() {
-    duration_ = 0.15s;
-    ease_ = Ease::OutBack;
-    textOffset_ = {};
+    BaseHandTutorial::SetDefaults();
+    look_.duration = 0.15s;
+    look_.ease = Ease::OutBack;
+    look_.textOffset = {};
 }
 
 void TextTutorial::SetAnchor(RectTransform* anchor) {
@@ -136,18 +143,18 @@ void TextTutorial::PreAppear() {
     UiRect()->SetAnchoredPosition(AppearPosition());
     Tween::KillAll(&panel);
     panel.SetLocalScale({});
-    Tween::Scale(&panel, scale_, duration_).Ease(ease_);
+    Tween::Scale(&panel, look_.scale, look_.duration).Ease(look_.ease);
 
     if (!textArea_) return;
-    textArea_->GetNode().SetEulerAngles({0, 0, rotation_});
+    textArea_->GetNode().SetEulerAngles({0, 0, look_.rotation});
     if (!HasText()) Log::Info("Text is null!");
-    SetText(text_, false);
+    SetText(look_.text, false);
 }
 
 void TextTutorial::PreDisappear() {
     Node* panel = &GetNode();
     Tween::KillAll(panel);
-    Tween::Scale(panel, 0.f, duration_).Ease(Ease::InBack).OnComplete([panel] { panel->Destroy(); });
+    Tween::Scale(panel, 0.f, look_.duration).Ease(Ease::InBack).OnComplete([panel] { panel->Destroy(); });
 }
 
 }  // namespace Sanavel

@@ -32,6 +32,7 @@ public:
     Vec2 To() const { return to_; }
     void SetTo(Vec2 to) { to_ = to; }
     /// Whether the hand presses before it slides.
+    bool HasTapAnimation() const { return hasTapAnimation_; }
     void SetHasTapAnimation(bool hasTap) { hasTapAnimation_ = hasTap; }
 
 protected:
@@ -39,8 +40,8 @@ protected:
     void PlayHandAnimation(bool isFirst) override;
 
 private:
-    Vec2 to_{200, 0};
-    bool hasTapAnimation_ = true;
+    Vec2 to_{};
+    bool hasTapAnimation_ = false;
 };
 
 /// An animator below it traces a figure eight, in a clip of one second.

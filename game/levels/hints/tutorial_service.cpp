@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
-#include "engine/ui/canvas.h"
 #include "game/levels/hints/hand_hint.h"
 #include "game/levels/hints/hand_tutorials.h"
 
@@ -12,18 +11,10 @@ void TutorialService::Settings::Describe(Fields<Settings>& f) {
     f.Optional("HandTutorialTemplates", &Settings::handTutorialTemplates);
 }
 
-Canvas& TutorialService::GetCanvas() const {
-    return container_.Resolve<Canvas>();
-}
-
-Node* TutorialService::CreateNode(Canvas* canvas, const Template& hint) {
-    if (!hint) {
-        Log::Error(
-            "Hand tutorial template can not be found on handTutorialTemplates List. Please add template to list on "
-            "TutorialService!");
-        return nullptr;
-    }
-    return &Instantiate(hint, {.parent = &(canvas ? *canvas : GetCanvas()).GetNode(), .container = &container_});
+void TutorialService::ReportMissingTemplate() {
+    Log::Error(
+        "Hand tutorial template can not be found on handTutorialTemplates List. Please add template to list on "
+        "TutorialService!");
 }
 
 SlideHandTutorial* HandHint::ShowSlide(TutorialService& tutorials, Vec2 from, Vec2 to, float rotation) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
-#include "game/levels/panel_templates.h"
-
-namespace Engine {
-class Canvas;
-}
+#include "game/levels/panel_factory.h"
 
 namespace Sanavel {
 
@@ -18,22 +14,22 @@ public:
         std::vector<Template> handTutorialTemplates;
     };
 
-    TutorialService(Container& container, Settings& settings) : container_(container), settings_(settings) {}
+    TutorialService(PanelFactory& factory, Settings& settings) : factory_(factory), settings_(settings) {}
 
-    /// The canvas that the game scene binds without an identifier.
-    Canvas& GetCanvas() const;
+    Canvas& GetCanvas() const { return factory_.DefaultCanvas(); }
 
     /// Not shown yet, and on top of the canvas. None, and logged, when no template is a `T`.
     template <class T>
     T* Create(Canvas* canvas = nullptr, const Template& hint = {}) {
-        Node* node = CreateNode(canvas, hint ? hint : FindTemplateOf<T>(settings_.handTutorialTemplates));
-        return node ? &node->Require<T>() : nullptr;
+        const Template chosen = PanelFactory::Choose<T>(hint, settings_.handTutorialTemplates);
+        if (!chosen) ReportMissingTemplate();
+        return chosen ? &factory_.Create<T>(chosen, canvas) : nullptr;
     }
 
 private:
-    Node* CreateNode(Canvas* canvas, const Template& hint);
+    static void ReportMissingTemplate();
 
-    Container& container_;
+    PanelFactory& factory_;
     Settings& settings_;
 };
 

@@ -57,7 +57,9 @@ void PointerArea::Animate(float scaleMul, Seconds time) {
     if (!text) return;
     Node& label = text->GetNode();
     if (!textStartScale) textStartScale = label.LocalScale();
+    // A punch returns to where it began, so one begun within another would leave the label enlarged.
     Tween::KillAll(&label);
+    label.SetLocalScale(*textStartScale);
     Tween::PunchScale(&label, *textStartScale * scaleMul, time);
 }
 

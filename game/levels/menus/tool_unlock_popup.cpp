@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/settings/yeln_framework_settings.h"
 #include "framework/core/yeln_framework.h"
+#include "game/core/extensions/node_extensions.h"
 #include "game/core/popups/popup_service.h"
 #include "game/core/popups/popups.h"
 #include "game/hooks/advert_services.h"
@@ -21,14 +22,6 @@ namespace Sanavel {
 namespace {
 
 constexpr int kPreviewPixels = 640;
-
-std::optional<Bounds> BoundsBelow(const Node& root) {
-    std::optional<Bounds> bounds;
-    for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
-        bounds = bounds ? Union(*bounds, renderer->WorldBounds()) : renderer->WorldBounds();
-    }
-    return bounds;
-}
 
 }  // namespace
 
@@ -44,11 +37,10 @@ void PreviewStage::Describe(Fields<PreviewStage>& f) {
 Sprite PreviewStage::Film() {
     objectParent_->SetLocalPosition(Vec3(0));
     objectParent_->SetLocalScale(Vec3(1));
-    if (const auto bounds = BoundsBelow(*objectParent_)) {
-        const Vec3 size = bounds->Size();
-        const float longest = std::max({size.x, size.y, size.z});
-        const float scale = longest > 0 ? modelSize_ / longest : 1;
-        objectParent_->SetLocalPosition(-objectParent_->InverseTransformPoint(bounds->Center()) * scale);
+    const Bounds bounds = SceneObjectExtensions::GetBounds(*objectParent_);
+    if (const float longest = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z}); longest > 0) {
+        const float scale = modelSize_ / longest;
+        objectParent_->SetLocalPosition(-objectParent_->InverseTransformPoint(bounds.Center()) * scale);
         objectParent_->SetLocalScale(Vec3(scale));
     }
     if (!camera_->Target()) camera_->SetTarget(Texture::CreateTarget(kPreviewPixels, kPreviewPixels));

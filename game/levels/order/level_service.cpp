@@ -12,6 +12,7 @@
 #include "game/hooks/advert_services.h"
 #include "game/levels/data/mini_game_data.h"
 #include "game/levels/order/level_order.h"
+#include "game/levels/steps/mini_game_handler.h"
 
 namespace Sanavel {
 namespace {
@@ -41,6 +42,18 @@ LevelService::Progress Locate(const std::vector<Title>& titles, int level) {
         }
     }
     return {};
+}
+
+/// How many levels come before that room.
+std::int64_t LevelsBefore(const std::vector<Title>& titles, int titleIndex, int roomIndex) {
+    std::int64_t count = 0;
+    for (int t = 0; t <= titleIndex && t < std::ssize(titles); ++t) {
+        const std::vector<Room>& rooms = titles[t].rooms;
+        for (int r = 0; r < std::ssize(rooms) && (t < titleIndex || r < roomIndex); ++r) {
+            count += std::ssize(rooms[r].miniGames);
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -123,11 +136,12 @@ void LevelService::SetCurrentLevel() {
     nextLevel_ = order.At(vipLevel ? number : std::int64_t{number} + 1);
 }
 
-void LevelService::SetCurrentProgress(int currentLevel) {
+void LevelService::SetCurrentProgress(int currentLevel, int titleIndex, int roomIndex) {
     if (levelCount_ == 0) return;
-    currentProgress_ = Locate(Titles(), currentLevel % levelCount_);
+    const std::int64_t level = LevelsBefore(Titles(), titleIndex, roomIndex) + std::max(currentLevel, 0);
+    currentProgress_ = Locate(Titles(), static_cast<int>(level % levelCount_));
     // Past the authored levels the player keeps the last title, while rooms and patients go round again.
-    if (currentLevel >= levelCount_) currentProgress_.currentTitle = &Titles().back();
+    if (CurrentLevelNumber() >= levelCount_) currentProgress_.currentTitle = &Titles().back();
     LogUpdatedProgress();
 }
 
@@ -149,6 +163,15 @@ void LevelService::LoadLevel() {
     } else {
         load(false);
     }
+}
+
+void LevelService::RegisterLevelHandler(MiniGameHandler* levelHandler) {
+    currentLevelHandler_ = levelHandler;
+    if (levelHandler) sceneService_->SetSceneActivated(true);
+}
+
+MiniGameHandler* LevelService::CurrentLevelHandler() const {
+    return currentLevelHandler_.Get();
 }
 
 const std::vector<Title>& LevelService::Titles() const {

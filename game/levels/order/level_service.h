@@ -6,6 +6,7 @@
 namespace Sanavel {
 
 class InterstitialService;
+class MiniGameHandler;
 class SaveService;
 class SceneService;
 
@@ -46,6 +47,9 @@ public:
     LevelSetup* LevelSetupInstance() const { return levelSetupInstance_.get(); }
 
     void SetCurrentLevel();
+    /// Places a level in the order, counting it from the first patient of that title's room.
+    void SetCurrentProgress(int currentLevel, int titleIndex = 0, int roomIndex = 0);
+    void LogUpdatedProgress() const;
     /// Chooses the level and loads its scenes, after an interstitial if the settings ask for one.
     void LoadLevel();
 
@@ -75,11 +79,22 @@ public:
     /// None unless the current level is a VIP level.
     const VIPSetting* GetVIPSetting() const;
 
-private:
+    /// A level's scene may announce itself this way; it then counts as ready.
+    void RegisterLevelHandler(MiniGameHandler* levelHandler);
+    MiniGameHandler* CurrentLevelHandler() const;
+    static bool IsLevelNull(const Handle<MiniGameData>& level) { return !level; }
+    static bool IsLevelHandlerNull(const Handle<MiniGameHandler>& handler) { return !handler; }
+
+    /// Moves the level number of an earlier version of the game into the save store.
     void ConvertOldLevelData();
+    void ConvertOldSaveData() { ConvertOldLevelData(); }
+
+    // For callers; the service itself neither fills the one nor raises the other.
+    std::vector<MiniGameData*> Levels;
+    Event<> OnInitializationComplete;
+
+private:
     LevelSet* GetCurrentLevelSet();
-    void SetCurrentProgress(int currentLevel);
-    void LogUpdatedProgress() const;
     const Title* TitleAt(int index) const;
 
     SaveService& saveService_;
@@ -90,6 +105,7 @@ private:
     LevelSet* currentLevelSet_ = nullptr;
     MiniGameData* currentLevel_ = nullptr;
     MiniGameData* nextLevel_ = nullptr;
+    Handle<MiniGameHandler> currentLevelHandler_;
     Progress currentProgress_;
     int levelCount_ = 0;
     bool isVIPLevelActivated_ = false;

@@ -75,7 +75,7 @@ const std::string& LevelSet::GetJson(bool serializeIfEmpty) {
 }
 
 std::string LevelSet::SerializeLevelSet() {
-    if (miniGames_.empty()) {
+    if (!IsListValid(miniGames_)) {
         Log::Warning("There are no levels to serialize. Returning empty string!");
         return {};
     }

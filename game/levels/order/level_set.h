@@ -30,6 +30,7 @@ public:
     const std::vector<MiniGameData*>& MiniGames() const { return miniGames_; }
     void AddLevel(MiniGameData* level);
     void ClearLevels();
+    static bool IsListValid(const std::vector<MiniGameData*>& list) { return !list.empty(); }
 
     /// The titles keep their addresses until they are generated again.
     const std::vector<Title>& Titles();

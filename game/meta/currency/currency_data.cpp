@@ -122,7 +122,7 @@ void LocalFileCurrencyData::Describe(Fields<LocalFileCurrencyData>& f) {
 }
 
 double LocalFileCurrencyData::Currency() const {
-    return Saves().Get(Key(), 0.0);
+    return std::max(Saves().Get(Key(), 0.0), 0.0);
 }
 
 void LocalFileCurrencyData::SetCurrency(double value) {
