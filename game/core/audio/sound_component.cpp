@@ -25,7 +25,8 @@ bool SoundComponent::IsSoundEnabled() const {
     return soundService_->IsSoundEnabled();
 }
 
-void SoundComponent::OnCreate() {
+void SoundComponent::PrepareOnce() {
+    if (std::exchange(isPrepared_, true)) return;
     const auto clip = RandomClip();
     if (!clip) {
         Log::Warning("No clips found. Destroying this object");
@@ -43,6 +44,8 @@ void SoundComponent::OnDisable() {
 }
 
 void SoundComponent::Play() {
+    // A parent that plays as it is enabled does so before this component's hooks have run.
+    PrepareOnce();
     AudioSource* source = GetAudioSource();
     if (!source || deactivated_ || (isStarting_ && source->IsPlaying()) || !IsSoundEnabled()) return;
     if (!Loop()) {

@@ -45,10 +45,11 @@ public:
     void ShootIt();
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { PrepareOnce(); }
     void OnEnable() override;
     void OnDisable() override;
 
+    void PrepareOnce();
     bool Fades() const { return Loop() && ActivationTime() > 0s; }
     /// At the pace that covers the asset's volume in its activation time.
     void FadeAtPace(float volume, std::function<void()> onComplete);
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<AudioClip> clipToShoot_;
     float volMul_ = 1;
     SoundService* soundService_ = nullptr;
+    bool isPrepared_ = false;
     bool isStarting_ = false;
     bool isStopping_ = false;
     bool deactivated_ = false;

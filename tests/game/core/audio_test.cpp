@@ -63,6 +63,20 @@ TEST_F(Audio, ALoopFadesInAndOutAtItsPace) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(Audio, ALoopCanBeStartedByAParentThatIsEnabledBeforeIt) {
+    class Motor : public Component {
+        void OnEnable() override { GetNode().GetComponentInChildren<SoundComponent>()->Play(); }
+    };
+    Node& tool = Instantiate(Template::FromJson(R"({"active": false, "children": [
+        {"components": {"AudioSource": {}, "SoundComponent": {"data": "drill"}}}]})"));
+    tool.AddComponent<Motor>();
+    tool.SetActive(true);
+    runtime.StepFor(1s);
+
+    ASSERT_THAT(Voices(), SizeIs(1));
+    EXPECT_FLOAT_EQ(Voices().front().settings.gain, 0.8f);
+}
+
 TEST_F(Audio, OfPlayAndStopInOneFrameTheLaterWins) {
     SoundComponent& drill = MakeDrill();
     drill.Play();
