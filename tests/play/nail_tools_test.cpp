@@ -77,6 +77,17 @@ TEST_F(NailTools, TweezersCarryOneNailUntilTheFingerLifts) {
     EXPECT_FALSE(nail);
 }
 
+TEST_F(NailTools, TheLastNailLeavesWithTheTweezersIfTheFingerStaysDown) {
+    Enter(
+        R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}, {"disease": "data/nails/long", "spawnIndices": [0]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    for (int frame = 0; frame < 600 && !nail->IsCompleted(); ++frame) GetHand().Move({0, Hand::kSpeed});
+    GetHand().Wait(1.2s);
+    EXPECT_FALSE(nail);
+    EXPECT_TRUE(player->PlayLevel()) << Report();
+}
+
 TEST_F(NailTools, APauseDuringTheCatchHoldsTheTweezers) {
     Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
     const auto nail = LockNearest();
