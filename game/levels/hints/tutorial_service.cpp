@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 #include "game/levels/hints/hand_hint.h"
 #include "game/levels/hints/hand_tutorials.h"
 
