@@ -7,6 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/runtime.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -67,6 +71,9 @@ struct Window::Video {
 };
 
 Window::Window(const WindowOptions& options) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees a few of the blocks that it takes as it loads.
+#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : nullptr,
                             options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");

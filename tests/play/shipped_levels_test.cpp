@@ -14,7 +14,7 @@ TEST(ShippedLevels, AreAllWonByANewPlayer) {
     std::ostringstream report;
     ASSERT_TRUE(RunPlaytest({}, report)) << report.str();
     for (const char* errand : {"rename", "look-around", "decoration-for-gems", "decoration-for-video", "achievement",
-                               "golden-tool", "vip-title", "title", "restart"}) {
+                               "golden-tool", "vip-title", "vip-offer", "title", "restart"}) {
         EXPECT_THAT(report.str(), testing::HasSubstr(fmt::format(R"("errand":"{}")", errand)));
     }
 }
@@ -28,11 +28,29 @@ TEST(ShippedLevels, AreAllWonInGoldOnASlowSharpScreen) {
     EXPECT_TRUE(Passes(options));
 }
 
-TEST(ShippedLevels, WithstandRandomTouches) {
+TEST(ShippedLevels, PlayOutTheSameOnTheSameSeed) {
     PlaytestOptions options;
-    options.monkey = 5min;
+    options.seed = 3;
+    options.player.fps = 30;
+    std::ostringstream first, second;
+    ASSERT_TRUE(RunPlaytest(options, first)) << first.str();
+    RunPlaytest(options, second);
+    EXPECT_EQ(first.str(), second.str());
+}
+
+/// An hour in all, in six parts that can run side by side. The parameter is the level at which a part begins.
+using MonkeyFromLevel = testing::TestWithParam<int>;
+
+TEST_P(MonkeyFromLevel, BreaksNothingInTenMinutes) {
+    PlaytestOptions options;
+    options.level = std::to_string(GetParam());
+    options.seed = GetParam();
+    options.monkey = 10min;
+    options.player.fps = 30;
     EXPECT_TRUE(Passes(options));
 }
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyFromLevel, testing::Range(1, 25, 4));
 
 class Sitting : public GameTest {
 protected:
