@@ -4,8 +4,25 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Engine {
+
+void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
+    for (ModelVertex& vertex : vertices) vertex.normal = {};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ModelVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += face;
+        b.normal += face;
+        c.normal += face;
+    }
+    // The faces of a fine mesh are smaller than what `Normalized` takes for nothing.
+    for (ModelVertex& vertex : vertices) {
+        const float length = glm::length(vertex.normal);
+        vertex.normal = length > 0 ? vertex.normal / length : kUp;
+    }
+}
 
 void Mesh::SetGeometry(std::span<const ModelVertex> vertices, std::span<const std::uint32_t> indices) {
     assert(indices.empty() || std::ranges::max(indices) < vertices.size());
@@ -23,7 +40,7 @@ void Mesh::Deform(const Mesh& source, std::span<const float> weights, std::span<
     geometry_.indices = rest.indices;
 
     for (std::size_t shape = 0; shape < std::min(weights.size(), rest.blendShapes.size()); ++shape) {
-        const float share = weights[shape] / 100;
+        const float share = weights[shape] / kFullWeight;
         if (share == 0) continue;
         const ModelBlendShape& offsets = rest.blendShapes[shape];
         for (std::size_t i = 0; i < offsets.positions.size(); ++i) vertices[i].position += offsets.positions[i] * share;

@@ -120,6 +120,17 @@ TEST_F(OuterEar, EachBurstOfSqueezingGrowsATubeUntilThePimpleIsGone) {
     EXPECT_EQ(tubes(), 3u);
 }
 
+TEST_F(OuterEar, APimpleThatGetsSmallerIsHiddenAfterHalfASecond) {
+    auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
+    pimple.SetPimpleCurve(AnimationCurve::Linear(0, 0, 1, 1));
+    pimple.GetSmaller();
+    GetHand().Wait(0.25s);
+    EXPECT_NEAR(pimple.PimpleRenderer().BlendShapeWeight(1), 50, 5);
+    EXPECT_TRUE(pimple.PimpleRenderer().IsEnabled());
+    GetHand().Wait(0.3s);
+    EXPECT_FALSE(pimple.PimpleRenderer().IsEnabled());
+}
+
 TEST_F(OuterEar, GravityEndsAsItWasWhicheverSqueezeToolGoesFirst) {
     const Vec3 before = Physics::Gravity();
     Enter<DiseaseCleanEar>("dirt", 3);

@@ -3,11 +3,11 @@
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Sanavel {
 namespace {
 
-constexpr float kFullWeight = 100;
 constexpr int kFewestHairs = 40;
 constexpr int kMostHairs = 59;
 constexpr float kCanalHalfLength = 1.5f;

@@ -1,6 +1,5 @@
 #include "game/content/tools/sweep_tool.h"
 
-#include "engine/ui/canvas.h"
 #include "game/core/input/input_manager.h"
 
 namespace Sanavel {
@@ -41,7 +40,7 @@ void SweepTool::EaseSpeed(float share) {
 }
 
 void SweepTool::CreateTutorialHandler(float drop) {
-    eightSlideHandTutorial_.ShowEight(*tutorialService_, {0, -drop * Canvas::ScreenArea().Size().y});
+    eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, drop);
 }
 
 }  // namespace Sanavel

@@ -22,6 +22,8 @@ public:
     SlideHandTutorial* ShowSlideAcrossScreen(TutorialService& tutorials, Vec2 from, Vec2 to);
     /// A hand that traces a figure eight.
     EightSlideHandTutorial* ShowEight(TutorialService& tutorials, Vec2 position = {});
+    /// `drop` is a share of the screen's height.
+    void ShowEightBelowCenter(TutorialService& tutorials, float drop);
     void ShowTap(TutorialService& tutorials, Vec2 position);
     void Dismiss();
     void Dismiss(Seconds fade);

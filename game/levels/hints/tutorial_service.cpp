@@ -41,6 +41,10 @@ EightSlideHandTutorial* HandHint::ShowEight(TutorialService& tutorials, Vec2 pos
     return eight;
 }
 
+void HandHint::ShowEightBelowCenter(TutorialService& tutorials, float drop) {
+    ShowEight(tutorials, {0, -drop * Canvas::ScreenArea().Size().y});
+}
+
 void HandHint::ShowTap(TutorialService& tutorials, Vec2 position) {
     Dismiss();
     if (auto* tap = tutorials.Create<TapHandTutorial>()) Show(*tap, position);

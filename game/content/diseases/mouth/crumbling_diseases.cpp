@@ -62,6 +62,7 @@ Task<> TreatCavitiesDiseasePart::Fling() {
 void CrumblingDisease::Init(int setupIndex, Node& root) {
     DiseaseHandler::Init(setupIndex, root);
     if (parts_.empty()) PopulateParts();
+    for (const auto& part : parts_) part->SetHandler(*this);  // An authored list needs no "handler" on each piece.
     OrganAs<MouthOrganHandler>().SetCameraMode(Data());
 }
 

@@ -3,24 +3,12 @@
 #include "engine/assets/fields.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr int kX = 0, kY = 1, kZ = 2;
-
-void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
-    for (ModelVertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        ModelVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
-        const Vec3 area = glm::cross(b.position - a.position, c.position - a.position);
-        for (ModelVertex* corner : {&a, &b, &c}) corner->normal += area;
-    }
-    for (ModelVertex& vertex : vertices) {
-        // Not `Normalized`, which takes the areas of a fine mesh for zero.
-        if (const float length = glm::length(vertex.normal); length > 0) vertex.normal /= length;
-    }
-}
 
 }  // namespace
 

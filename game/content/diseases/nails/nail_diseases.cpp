@@ -4,13 +4,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 #include "game/content/diseases/nails/mesh_bender.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr int kCutStages = 5;
-constexpr float kFullWeight = 100;
 /// The share of its saturation that a lifted nail keeps.
 constexpr float kLiftedSaturation = 0.1f;
 constexpr float kClippingLift = 2;

@@ -5,6 +5,7 @@
 #include "engine/host/device.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Sanavel {
 namespace {
@@ -20,22 +21,6 @@ constexpr std::array kQuadCorners{ld, lu, rd, rd, lu, ru};
 Vec3 Bezier(Vec3 p0, Vec3 c0, Vec3 c1, Vec3 p1, float r) {
     const float s = 1 - r;
     return s * s * s * p0 + 3 * r * s * s * c0 + 3 * r * r * s * c1 + r * r * r * p1;
-}
-
-void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> triangles) {
-    for (ModelVertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        ModelVertex &a = vertices[triangles[i]], &b = vertices[triangles[i + 1]], &c = vertices[triangles[i + 2]];
-        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        a.normal += face;
-        b.normal += face;
-        c.normal += face;
-    }
-    // The faces of a thin tube are smaller than what `Normalized` takes for nothing.
-    for (ModelVertex& vertex : vertices) {
-        const float length = glm::length(vertex.normal);
-        vertex.normal = length > 0 ? vertex.normal / length : kUp;
-    }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "engine/async/waits.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr int kSqueezeShape = 0;
 constexpr int kShrinkShape = 1;
-constexpr float kFullWeight = 100;
 constexpr Seconds kShrinkTime = 0.5s;
 constexpr Seconds kCompletionDelay = 2s;
 

@@ -2,11 +2,11 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 
 namespace Sanavel {
 namespace {
 
-constexpr float kFullWeight = 100;
 constexpr Seconds kBlendTime = 0.25s;
 constexpr Seconds kBlendPause = 0.5s;
 constexpr Seconds kBeforeShrinking = 2s;

@@ -63,7 +63,9 @@ void CleanTheToothToolHandler::OnTargetDisease() {
     SetPosSeq(targetedDisease_->GetNode().Position(), kSnapTime);
     SetRendererBlend(true);
     slideHandTutorial_.Dismiss();
-    if (!std::exchange(upTutorialPlayed_, true)) slideHandTutorial_.ShowSlide(*tutorialService_, HintPosition(), {});
+    if (!std::exchange(upTutorialPlayed_, true)) {
+        slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0, -kHintDrop}, {});
+    }
 }
 
 void CleanTheToothToolHandler::Pull(CleanTheToothDiseaseHandler& tooth, float pixels) {

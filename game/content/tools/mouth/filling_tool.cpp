@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/input/input_manager.h"
@@ -20,7 +21,6 @@ constexpr float kJumpHeight = 0.1f;
 constexpr Vec3 kTopOfFilling{0, 0.07f, 0};
 constexpr Vec3 kPressTravel{0, -0.025f, 0};
 constexpr std::array kMoundShapes{0, 1};
-constexpr float kFullWeight = 100;
 
 }  // namespace
 

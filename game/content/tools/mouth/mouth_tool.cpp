@@ -1,6 +1,5 @@
 #include "game/content/tools/mouth/mouth_tool.h"
 
-#include "engine/ui/canvas.h"
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/signals.h"
@@ -10,7 +9,6 @@
 namespace Sanavel {
 namespace {
 
-constexpr float kHintDrop = 0.15f;  // Of the screen's height.
 constexpr float kHapticPeriod = 0.01f;
 
 }  // namespace
@@ -34,12 +32,8 @@ MouthOrganHandler& MouthTool::Mouth() const {
     return OrganAs<MouthOrganHandler>();
 }
 
-Vec2 MouthTool::HintPosition() {
-    return {0, -kHintDrop * Canvas::ScreenArea().Size().y};
-}
-
 void MouthTool::ShowEightHint() {
-    eightSlideHandTutorial_.ShowEight(*tutorialService_, HintPosition());
+    eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
 }
 
 void MouthTool::PlayHaptic(float amplitude) {

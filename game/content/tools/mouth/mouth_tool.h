@@ -12,6 +12,7 @@ class SoundComponent;
 class MouthTool : public AdvancedToolHandlerBase {
 protected:
     static constexpr float kHapticAmplitude = 0.4f;
+    static constexpr float kHintDrop = 0.15f;  ///< Of the screen's height.
 
     void OnStart() override;
     void OnDisable() override;
@@ -22,7 +23,6 @@ protected:
     virtual void Begin() { ShowEightHint(); }
 
     MouthOrganHandler& Mouth() const;
-    static Vec2 HintPosition();
     void ShowEightHint();
     /// For each frame of work.
     static void PlayHaptic(float amplitude = kHapticAmplitude);

@@ -55,7 +55,7 @@ void DevilNailTool::OnDrag() {
 }
 
 void DevilNailTool::Catch() {
-    devilNail_ = dynamic_cast<DevilNail*>(FindLockable(MovementBase(), MovementBase(), kLockReach));
+    devilNail_ = dynamic_cast<DevilNail*>(FindLockable(MovementBase(), kLockReach));
     if (!devilNail_) return;
     LockOnto(*devilNail_);
     if (!std::exchange(shownTutorialBefore_, true)) CreateSlideTutorialHandler();

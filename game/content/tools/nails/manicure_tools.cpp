@@ -95,7 +95,7 @@ void ManicureReleaseTool::OnDrag() {
     ManicureTool::OnDrag();
     if (lockedDisease_) {
         Lift();
-    } else if (DiseaseHandler* nail = FindLockable(MovementBase(), MovementBase(), kTongsReach)) {
+    } else if (DiseaseHandler* nail = FindLockable(MovementBase(), kTongsReach)) {
         LockSubObject(*nail);
         CreateTutorialHand();
     }

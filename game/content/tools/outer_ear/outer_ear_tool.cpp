@@ -1,6 +1,5 @@
 #include "game/content/tools/outer_ear/outer_ear_tool.h"
 
-#include "engine/host/screen.h"
 #include "game/content/organs/ear_handlers.h"
 #include "game/core/audio/audio_players.h"
 #include "game/core/input/input_manager.h"
@@ -34,7 +33,7 @@ EarOutsideHandler& OuterEarTool::Ear() const {
 }
 
 SlideHandTutorial* OuterEarTool::ShowHint(Vec2 from, Vec2 slide) {
-    return slideTutorial_.ShowSlide(*tutorialService_, from * Screen::Size(), (from + slide) * Screen::Size());
+    return slideTutorial_.ShowSlideAcrossScreen(*tutorialService_, from, from + slide);
 }
 
 void OuterEarTool::PlayFeedback() {

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shaping.h"
 #include "game/content/diseases/ooze/capsule_bone_generator.h"
 #include "game/content/diseases/ooze/capsule_generator.h"
 #include "game/content/diseases/outer_ear/disease_squeeze_pimples.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kClosedShape = 0;
 constexpr int kRelaxedShape = 1;
-constexpr float kFullWeight = 100;
 constexpr Seconds kSecondHandTime = 0.7s;
 constexpr Seconds kFinishDelay = 1.5s;
 constexpr Seconds kShrinkTime = 0.35s;

@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/base/random.h"
-#include "engine/ui/canvas.h"
+#include "engine/render/mesh_shaping.h"
 #include "game/content/diseases/mouth/mouth_vacuumable_disease_handler.h"
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/utils/haptics.h"
@@ -16,7 +16,6 @@ constexpr float kNozzleGap = 0.1f;
 constexpr Seconds kApproachTime = 0.25s;
 constexpr Seconds kPunchTime = 0.1s;
 
-constexpr float kFullRim = 100;
 constexpr float kHoleSize = 50;
 constexpr Seconds kStoneFlight = 0.25s;
 constexpr Seconds kHoleClosing = 1s;
@@ -28,7 +27,7 @@ Task<> StartHoleAnimation(Handle<MouthVacuumableDiseaseHandler> disease, Handle<
     const Vec3 start = disease->StoneTransform().Position();
     for (float t = 0; t < 1;) {
         t = Clamp01(t + Time::Delta() / kStoneFlight.count());
-        disease->SetHoleRim((1 - t) * kFullRim);
+        disease->SetHoleRim((1 - t) * kFullWeight);
         disease->SetHoleOpening(t * kHoleSize);
         if (nozzle) disease->StoneTransform().SetPosition(Lerp(start, nozzle->Position(), t));
         co_await EndOfFrame();
@@ -62,7 +61,7 @@ void RemoveTonsilStonesTool::OnStart() {
     SuctionTool::OnStart();
     OrganAs<MouthOrganHandler>().SetCameraMode(diseaseData_);
     startPosition_ = GetNode().Position();
-    eightSlideHandTutorial_.ShowEight(*tutorialService_, {0, -kHintDrop * Canvas::ScreenArea().Size().y});
+    eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
     PlaySound();
 }
 
@@ -109,7 +108,7 @@ float RemoveTonsilStonesTool::Suck(MouthVacuumableDiseaseHandler& disease) {
     const float progress = ReadGauge();
     DrawOut(disease.StoneTransform(), disease.HoleTarget().Position(), progress);
     if (FollowForce() > 0) Haptics::PlayLightHaptic();
-    disease.SetHoleRim(progress * kFullRim);
+    disease.SetHoleRim(progress * kFullWeight);
 
     const Vec3 jitter{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
     Trembler().SetLocalPosition(MoveTowards(Trembler().LocalPosition(), jitter * progress * toolShaleDistance_,

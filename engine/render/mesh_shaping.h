@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/model.h"
+
+namespace Engine {
+
+/// The weight at which a blend shape is fully applied.
+inline constexpr float kFullWeight = 100;
+
+/// Gives each vertex the mean direction of its triangles, weighted by their areas; up when they have none.
+void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices);
+
+}  // namespace Engine
