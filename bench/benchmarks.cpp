@@ -16,13 +16,14 @@ namespace {
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 /// Drawing every frame of every level would take a quarter of an hour, so a burst of each period is drawn.
-constexpr int kBurstPeriod = 300;
+constexpr int kBurstPeriod = 450;
 constexpr int kBurstLength = 20;
 /// The first frames of a burst upload all that has changed since the last.
 constexpr int kBurstWarmUp = 3;
 
 struct PlaceRecord {
     Samples milliseconds;
+    Samples processorMilliseconds;  ///< Of all threads, which a busy machine hardly changes.
     MeteredGpu::Load heaviest;
 };
 
@@ -112,26 +113,31 @@ Figures MeasureFrames(const BenchOptions&) {
     std::map<std::string, PlaceRecord> places;
     Samples loading;
     int drawnInARow = 0;
+    bool isFirstLobby = true;
     session.Watch([&](const Session::Frame& frame) {
         // The first way into each organ is drawn whole, since that is where its meshes and shaders are new.
         const bool isNewWay = !places.contains(session.OrganName()) && session.IsLoadingLevel();
-        const bool isDrawn =
-            isNewWay || places.empty() || session.IsInLobby() || Time::Frame() % kBurstPeriod < kBurstLength;
+        const bool isDrawn = isNewWay || isFirstLobby || Time::Frame() % kBurstPeriod < kBurstLength;
         drawnInARow = isDrawn ? drawnInARow + 1 : 0;
         gpu.SetDrawing(isDrawn);
+        const double processorBefore = ProcessorSeconds();
         const double taken = frame();
 
         const bool isTimed = drawnInARow > kBurstWarmUp;
         if (session.IsLoadingLevel() && isTimed) loading.Add(taken);
         if (!session.IsInLobby() && !session.Tool()) return;
         PlaceRecord& place = places[session.IsInLobby() ? "Lobby" : session.OrganName()];
-        if (isTimed) place.milliseconds.Add(taken);
+        if (isTimed) {
+            place.milliseconds.Add(taken);
+            place.processorMilliseconds.Add((ProcessorSeconds() - processorBefore) * 1000);
+        }
         place.heaviest = {std::max(place.heaviest.triangles, gpu.LastFrame().triangles),
                           std::max(place.heaviest.drawCalls, gpu.LastFrame().drawCalls)};
     });
     session.Start();
     session.GoToLobby();
     session.GetHand().Wait(3s);
+    isFirstLobby = false;
     session.PlayAll();
 
     Figures figures;
@@ -139,6 +145,7 @@ Figures MeasureFrames(const BenchOptions&) {
         if (place.milliseconds.Empty()) continue;
         figures.push_back({"frame, median: " + name, place.milliseconds.Median(), "ms", 14});
         figures.push_back({"frame, p95: " + name, place.milliseconds.Percentile(95), "ms", 16.7});
+        figures.push_back({"frame, median processor time: " + name, place.processorMilliseconds.Median(), "ms"});
         figures.push_back({"most triangles: " + name, static_cast<double>(place.heaviest.triangles), "", 60'000});
         figures.push_back({"most draw calls: " + name, static_cast<double>(place.heaviest.drawCalls), "", 80});
     }

@@ -16,6 +16,13 @@ Options StartOptions(const std::filesystem::path& dataDir, const std::function<v
     return options;
 }
 
+/// Each patient has a clinic scene of their own.
+Scene* FindClinic() {
+    const auto scenes = Scenes::Loaded();
+    const auto found = std::ranges::find_if(scenes, [](Scene* scene) { return scene->Name().starts_with("Clinic"); });
+    return found == scenes.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 Session::Session(const std::function<void(Options&)>& adjust)
@@ -28,7 +35,7 @@ void Session::RunFrame(Seconds elapsed) {
         application_.Step(elapsed);
         const double taken = WallMilliseconds() - start;
 
-        if (Scene* clinic = Scenes::Find("Clinic"); clinic != clinic_.Get()) {
+        if (Scene* clinic = FindClinic(); clinic != clinic_.Get()) {
             clinic_ = clinic;
             isLoadingLevel_ = clinic != nullptr;
         }

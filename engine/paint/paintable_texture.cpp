@@ -75,11 +75,30 @@ private:
     std::vector<std::optional<Vec3>> points_;
 };
 
-/// The point of the segment from zero to `span` that is nearest to `point`.
-Vec3 NearestAlong(Vec3 span, Vec3 point) {
-    const float squared = glm::dot(span, span);
-    return squared > 0 ? span * Clamp01(glm::dot(point, span) / squared) : Vec3(0);
-}
+/// Measures many points' distances to one stroke.
+class StrokeRuler {
+public:
+    explicit StrokeRuler(const PaintStroke& stroke) : from_(stroke.from), way_(stroke.to - from_), ray_(stroke.ray) {
+        const Vec3 direction = Normalized(ray_);
+        wayShare_ = ShareOf(way_ - direction * glm::dot(way_, direction));
+        rayShare_ = ShareOf(ray_);
+    }
+
+    float DistanceTo(Vec3 point) const {
+        Vec3 offset = point - from_;
+        offset -= way_ * Clamp01(glm::dot(offset, wayShare_));
+        return glm::length(offset - ray_ * Clamp01(glm::dot(offset, rayShare_)));
+    }
+
+private:
+    /// Its dot product with a point tells how far along `span` that lies, from 0 to 1.
+    static Vec3 ShareOf(Vec3 span) {
+        const float squared = glm::dot(span, span);
+        return squared > std::numeric_limits<float>::min() ? span / squared : Vec3(0);
+    }
+
+    Vec3 from_, way_, ray_, wayShare_, rayShare_;
+};
 
 bool IsRed(Color32 texel) {
     return texel.r * texel.a >= kRedThreshold * 255;
@@ -88,13 +107,7 @@ bool IsRed(Color32 texel) {
 }  // namespace
 
 float PaintStroke::DistanceTo(Vec3 point) const {
-    const Vec3 way = to - from;
-    const Vec3 direction = Normalized(ray);
-    const Vec3 across = way - direction * glm::dot(way, direction);
-    const float squared = glm::dot(across, across);
-    Vec3 offset = point - from;
-    if (squared > 0) offset -= way * Clamp01(glm::dot(offset, across) / squared);
-    return glm::length(offset - NearestAlong(ray, offset));
+    return StrokeRuler(*this).DistanceTo(point);
 }
 
 REGISTER_TYPE(PaintableTexture);
@@ -176,13 +189,14 @@ void PaintableTexture::Erase(const PaintStroke& stroke) {
     local.ray = toMesh * Vec4(stroke.ray, 0);
     local.radius *= glm::length(Vec3(toMesh[0]));
     const float core = local.radius * local.hardness;
+    const StrokeRuler ruler(local);
 
     for (Tile& tile : tiles_) {
-        if (tile.texels.empty() || local.DistanceTo(tile.center) >= local.radius + tile.radius) continue;
+        if (tile.texels.empty() || ruler.DistanceTo(tile.center) >= local.radius + tile.radius) continue;
         const int endRow = std::min(tile.firstRow + kTileSize, current_->Height());
         std::vector<Color32>& pixels = current_->EditRows({tile.firstRow, endRow}).pixels;
         std::erase_if(tile.texels, [&](const Texel& texel) {
-            const float distance = local.DistanceTo(texel.position);
+            const float distance = ruler.DistanceTo(texel.position);
             if (distance >= local.radius) return false;
             const float cover = distance <= core ? 1 : InverseLerp(local.radius, core, distance);
             std::uint8_t& alpha = pixels[texel.index].a;

@@ -6,9 +6,15 @@
 namespace Engine {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kMaxPages = 12;
-constexpr int kLargestPacked = 768;
+/// Every change of page is a draw call, so one page should hold the whole interface at the default size.
+constexpr int kPageSize = 2048;
+constexpr size_t kMaxPages = 3;
+/// Larger pictures are few on any screen and many in the game. Each has a texture that goes when its sprite goes.
+constexpr int kLargestPacked = 250;
+/// Texts that pop up leave glyphs of every size behind. Rather than spill onto a second page the atlas starts afresh,
+/// but not so often that a window which really needs more is packed over and over.
+constexpr int kCrowdedRows = kPageSize * 7 / 8;
+constexpr int kShortestLife = 3600;
 constexpr int kShelfStep = 16;
 constexpr int kMaxReduction = 16;
 constexpr float kSmallestGlyphSize = 16;
@@ -53,11 +59,15 @@ AtlasRegion Atlas::FindSprite(const Sprite& sprite, float screenScale) {
     while (factor < kMaxReduction && factor * 2 <= shortest && screenScale * static_cast<float>(factor) < 0.5f) {
         factor *= 2;
     }
-    if (sprite->IsTarget() || shortest == 0 || longest / factor > kLargestPacked) return {sprite.get()};
+    const bool isLarge = longest / factor > kLargestPacked;
+    if (sprite->IsTarget() || shortest == 0 || (isLarge && factor == 1)) return {sprite.get()};
 
     PackedSprite& packed = sprites_[{sprite.get(), factor}];
     if (packed.source.expired()) {
-        packed = {sprite, factor == 1 ? Pack(sprite->Pixels()) : Pack(sprite->Pixels().Reduced(factor))};
+        Bitmap picture = sprite->Pixels().Reduced(factor);
+        packed = {sprite};
+        if (isLarge) packed.own = std::make_shared<Texture>(std::move(picture));
+        packed.region = isLarge ? AtlasRegion{packed.own.get()} : PackOnce(picture);
     }
     return packed.region;
 }
@@ -80,7 +90,23 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t code, float screenSize, float stro
 }
 
 void Atlas::Trim() {
-    if (pages_.size() > kMaxPages) *this = {};
+    const bool isCrowded = pages_.size() > 1 || lastPageUsed_ > kCrowdedRows;
+    age_ = std::min(age_ + 1, kShortestLife);
+    if (pages_.size() > kMaxPages || (age_ == kShortestLife && isCrowded)) {
+        auto firstPage = pages_.front();
+        *this = {};
+        pages_.push_back(std::move(firstPage));
+    }
+    std::erase_if(sprites_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+AtlasRegion Atlas::PackOnce(const Bitmap& picture) {
+    const std::span pixels(picture.pixels);
+    const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+    const auto [entry, isNew] =
+        pictures_.try_emplace({picture.width, picture.height, std::hash<std::string_view>()(bytes)});
+    if (isNew) entry->second = Pack(picture);
+    return entry->second;
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& picture) {

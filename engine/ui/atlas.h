@@ -31,7 +31,8 @@ public:
     /// `screenSize` is the font size in screen pixels; `stroke` is in ems.
     const Glyph& FindGlyph(char32_t code, float screenSize, float stroke);
 
-    /// Starts afresh when too much has piled up, which voids every region. Call it between frames.
+    /// Forgets the sprites that are gone, and starts afresh when too much has piled up, which voids every region.
+    /// Call it between frames.
     void Trim();
 
 private:
@@ -42,16 +43,21 @@ private:
     struct PackedSprite {
         std::weak_ptr<Texture> source;
         AtlasRegion region;
+        std::shared_ptr<Texture> own;  ///< The reduced copy of one that is too large to pack.
     };
 
+    /// A sprite that is unloaded and comes back finds its old place.
+    AtlasRegion PackOnce(const Bitmap& picture);
     AtlasRegion Pack(const Bitmap& picture);
     Shelf& FindShelf(int width, int height);
 
     std::vector<std::shared_ptr<Texture>> pages_;
     std::vector<Shelf> shelves_;
-    int lastPageUsed_ = 0;                                            ///< Rows.
-    std::map<std::pair<const Texture*, int>, PackedSprite> sprites_;  ///< By reduction factor.
-    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;          ///< By size and stroke.
+    int age_ = 0;                                                        ///< Frames since it started afresh.
+    int lastPageUsed_ = 0;                                               ///< Rows.
+    std::map<std::pair<const Texture*, int>, PackedSprite> sprites_;     ///< By reduction factor.
+    std::map<std::tuple<int, int, std::size_t>, AtlasRegion> pictures_;  ///< By size and hash.
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;             ///< By size and stroke.
 };
 
 }  // namespace Engine

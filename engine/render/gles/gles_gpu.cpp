@@ -133,7 +133,12 @@ void Upload(const Texture& texture, GlTexture& gl) {
         rows = {0, size.y};
     }
     if (texture.IsTarget()) return;
-    UploadRows(texture.Pixels(), {std::max(rows.first, 0), std::min(rows.end, texture.Height())});
+    // In bands, so that a large picture needs no second copy of its size.
+    constexpr int kBand = 32;
+    const int end = std::min(rows.end, texture.Height());
+    for (int first = std::max(rows.first, 0); first < end; first += kBand) {
+        UploadRows(texture.Pixels(), {first, std::min(first + kBand, end)});
+    }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
