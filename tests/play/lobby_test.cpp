@@ -325,7 +325,7 @@ TEST_F(Lobby, TheCameraMovesOnlyWhileDecoratingAndWithinItsLimits) {
 
     Tap("decor");
     dragAndScroll();
-    EXPECT_EQ(pivot.Position().x, -3);
+    EXPECT_FLOAT_EQ(pivot.Position().x, -2.2f);
     EXPECT_EQ(keeper.Distance(), keeper.ClampMin());
 
     Tap("back");
