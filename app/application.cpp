@@ -103,7 +103,8 @@ void Application::ConnectBackend() {
         return;
     }
     try {
-        backend_ = std::make_unique<StandIns::BackendServer>(options_.dataDir / "backend");
+        backend_ = std::make_unique<StandIns::BackendServer>(options_.dataDir / "backend",
+                                                             StandIns::BackendServer::kAnyFreePort, options_.seed);
         Harbex::Application::SetServer({backend_->Url(), backend_->ClientId(), backend_->ClientSecret()});
     } catch (const std::exception& error) {
         Log::Warning("The local backend could not start, so the game goes on without one: {}", error.what());

@@ -59,8 +59,8 @@ void SendCutShort(const Reply& reply, httplib::Response& response) {
 
 class BackendServer::Implementation {
 public:
-    Implementation(const std::filesystem::path& folder, int wantedPort)
-        : site(folder),
+    Implementation(const std::filesystem::path& folder, int wantedPort, std::optional<std::uint64_t> accountSeed)
+        : site(folder, accountSeed),
           router_(site.ClientId(), [this](const std::string& token) { return site.Authenticate(token); }) {
         for (const auto add : {AddSessionEndpoints, AddStorageEndpoints, AddContentEndpoints, AddMessageEndpoints,
                                AddPrivacyEndpoints}) {
@@ -178,8 +178,8 @@ private:
     std::jthread listener_;
 };
 
-BackendServer::BackendServer(const std::filesystem::path& folder, int port)
-    : implementation_(std::make_unique<Implementation>(folder, port)) {}
+BackendServer::BackendServer(const std::filesystem::path& folder, int port, std::optional<std::uint64_t> accountSeed)
+    : implementation_(std::make_unique<Implementation>(folder, port, accountSeed)) {}
 
 BackendServer::~BackendServer() = default;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,10 @@ public:
     static constexpr int kAnyFreePort = 0;
 
     /// Keeps its accounts in `folder` and seeds the files that a tester may edit there.
+    /// With `accountSeed` its account ids, by which a game shuffles its levels, are the same in every run.
     /// Throws `std::runtime_error` when the folder or the port cannot be had.
-    explicit BackendServer(const std::filesystem::path& folder, int port = kAnyFreePort);
+    explicit BackendServer(const std::filesystem::path& folder, int port = kAnyFreePort,
+                           std::optional<std::uint64_t> accountSeed = {});
     ~BackendServer();
 
     int Port() const;

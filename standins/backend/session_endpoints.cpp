@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "standins/backend/signing.h"
@@ -92,10 +94,15 @@ Reply OpenSession(Site& site, const Call& call, const std::string& player, const
     };
 }
 
+std::string NewAccountId(Site& site) {
+    if (!site.AccountSeed()) return RandomHex(kIdBytes);
+    return fmt::format("{:016x}{:08x}", *site.AccountSeed(), site.Sql("SELECT 1 FROM players").size());
+}
+
 Reply Register(Site& site, const Call& call) {
     SignedBody(site, call);
     const std::string player = RandomHex(kIdBytes);
-    site.Sql("INSERT INTO players VALUES (?, ?, ?, '{}')", {player, RandomHex(kIdBytes), Site::Now()});
+    site.Sql("INSERT INTO players VALUES (?, ?, ?, '{}')", {player, NewAccountId(site), Site::Now()});
     return OpenSession(site, call, player, IssueRefreshToken(site, player));
 }
 

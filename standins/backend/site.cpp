@@ -74,7 +74,8 @@ fs::path PrepareFolder(const fs::path& folder) {
 
 }  // namespace
 
-Site::Site(const fs::path& folder) : folder_(PrepareFolder(folder)), database_(folder / "backend.db") {
+Site::Site(const fs::path& folder, std::optional<std::uint64_t> accountSeed)
+    : accountSeed_(accountSeed), folder_(PrepareFolder(folder)), database_(folder / "backend.db") {
     LoadCredentials();
 }
 

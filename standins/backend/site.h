@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/storage/database.h"
@@ -13,10 +14,11 @@ namespace StandIns::Backend {
 class Site {
 public:
     /// Makes the credentials and seeds the editable files at the first start.
-    explicit Site(const std::filesystem::path& folder);
+    Site(const std::filesystem::path& folder, std::optional<std::uint64_t> accountSeed);
 
     const std::string& ClientId() const { return clientId_; }
     const std::string& ClientSecret() const { return clientSecret_; }
+    const std::optional<std::uint64_t>& AccountSeed() const { return accountSeed_; }
     const std::string& Url() const { return url_; }
     void SetUrl(std::string url) { url_ = std::move(url); }
 
@@ -41,6 +43,7 @@ public:
 private:
     void LoadCredentials();
 
+    std::optional<std::uint64_t> accountSeed_;
     std::filesystem::path folder_;
     Engine::Database database_;
     std::string clientId_;
