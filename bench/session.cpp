@@ -32,6 +32,7 @@ Session::Session(const std::function<void(Options&)>& adjust)
 void Session::RunFrame(Seconds elapsed) {
     const auto frame = [&] {
         const double start = WallMilliseconds();
+        if (!Time::IsStepped()) elapsed = Seconds((start - std::exchange(lastFrameStart_, start)) / 1000);
         application_.Step(elapsed);
         const double taken = WallMilliseconds() - start;
 

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/playtest/playtest.h"
+#include "bench/figure.h"
 #include "engine/base/files.h"
 
 namespace App {
@@ -53,6 +54,7 @@ private:
     Handle<Engine::Scene> clinic_;
     bool isLoadingLevel_ = false;
     int levelsPlayed_ = 0;
+    double lastFrameStart_ = WallMilliseconds();
 };
 
 }  // namespace App

@@ -36,16 +36,19 @@ public:
 
     /// Gives the texels next to the mesh the place of a neighbour.
     void Bleed() {
-        const SurfaceMap before = *this;
+        std::vector<std::pair<std::size_t, Vec3>> added;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                auto& point = points_[std::size_t(y) * width_ + x];
-                if (!point && x > 0) point = before.At(x - 1, y);
-                if (!point && x + 1 < width_) point = before.At(x + 1, y);
-                if (!point && y > 0) point = before.At(x, y - 1);
-                if (!point && y + 1 < height_) point = before.At(x, y + 1);
+                if (At(x, y)) continue;
+                std::optional<Vec3> point;
+                if (x > 0) point = At(x - 1, y);
+                if (!point && x + 1 < width_) point = At(x + 1, y);
+                if (!point && y > 0) point = At(x, y - 1);
+                if (!point && y + 1 < height_) point = At(x, y + 1);
+                if (point) added.emplace_back(std::size_t(y) * width_ + x, *point);
             }
         }
+        for (const auto& [texel, point] : added) points_[texel] = point;
     }
 
 private:

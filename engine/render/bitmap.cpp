@@ -8,6 +8,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/files.h"
+#include "engine/render/encoded_picture.h"
 
 namespace Engine {
 namespace {
@@ -22,14 +23,20 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
       height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
+std::optional<glm::ivec2> EncodedPictureSize(std::string_view bytes) {
+    glm::ivec2 size;
+    int channels = 0;
+    const bool isPicture = bytes.size() <= std::numeric_limits<int>::max() &&
+                           stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()), &size.x, &size.y, &channels);
+    return isPicture && std::max(size.x, size.y) <= kLongestSide ? std::optional(size) : std::nullopt;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!EncodedPictureSize(bytes)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels) || std::max(width, height) > kLongestSide) {
-        return std::nullopt;
-    }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data, size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!decoded) return std::nullopt;
@@ -64,13 +71,18 @@ Bitmap Bitmap::Reduced(int factor) const {
     Bitmap reduced(width / factor, height / factor);
     for (int y = 0; y < reduced.height; ++y) {
         for (int x = 0; x < reduced.width; ++x) {
-            Vec4 sum(0);
-            for (int i = 0; i < factor * factor; ++i) {
-                const Color c = At(x * factor + i % factor, y * factor + i / factor).ToColor();
-                sum += Vec4(c.r, c.g, c.b, 1) * c.a;
+            glm::u64vec4 sum(0);
+            for (int row = 0; row < factor; ++row) {
+                for (const Color32 c : std::span(&At(x * factor, y * factor + row), factor)) {
+                    sum += glm::u64vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+                }
             }
             if (sum.a == 0) continue;
-            reduced.At(x, y) = Color32::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (factor * factor)});
+            const auto mean = [](std::uint64_t total, std::uint64_t count) {
+                return static_cast<std::uint8_t>((total + count / 2) / count);
+            };
+            reduced.At(x, y) = {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a),
+                                mean(sum.a, factor * factor)};
         }
     }
     return reduced;

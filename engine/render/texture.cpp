@@ -3,14 +3,26 @@
 #include <cassert>
 
 #include "engine/assets/assets.h"
+#include "engine/base/errors.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/render/encoded_picture.h"
 
 namespace Engine {
 
 Texture::Texture(Bitmap pixels, TextureOptions options) : pixels_(std::move(pixels)), options_(options) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    return std::make_shared<Texture>(Bitmap::Load(Assets::Locate(path + ".png")),
-                                     TextureOptions{.repeat = path.starts_with("textures/")});
+    const std::filesystem::path file = Assets::Locate(path + ".png");
+    std::string bytes = ReadFile(file).value_or("");
+    const auto size = EncodedPictureSize(bytes);
+    if (!size) throw ContentError(file.string(), "", "is not a picture");
+
+    auto texture = std::make_shared<Texture>(Bitmap(), TextureOptions{.repeat = path.starts_with("textures/")});
+    texture->pixels_.width = size->x;
+    texture->pixels_.height = size->y;
+    texture->encoded_ = std::move(bytes);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
@@ -21,12 +33,35 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
     return target;
 }
 
+Bitmap Texture::Decode() const {
+    if (auto picture = Bitmap::Decode(encoded_)) return *std::move(picture);
+    Log::Error("A picture of {} by {} pixels is damaged, and is left blank", Width(), Height());
+    return {Width(), Height()};
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (!encoded_.empty()) {
+        pixels_ = Decode();
+        std::string().swap(encoded_);
+        half_ = {};
+    }
+    return pixels_;
+}
+
+Bitmap Texture::Reduced(int factor) const {
+    if (encoded_.empty()) return pixels_.Reduced(factor);
+    if (factor <= 1) return Decode();
+    if (half_.pixels.empty()) half_ = Decode().Reduced(2);
+    return half_.Reduced(factor / 2);
+}
+
 Bitmap& Texture::Edit() {
     return EditRows({0, Height()});
 }
 
 Bitmap& Texture::EditRows(Rows rows) {
     assert(!isTarget_);
+    Pixels();
     const bool wasClean = changed_.end <= changed_.first;
     changed_ = wasClean ? rows : Rows{std::min(changed_.first, rows.first), std::max(changed_.end, rows.end)};
     MarkChanged();

@@ -38,7 +38,10 @@ public:
     bool IsTarget() const { return isTarget_; }
     const TextureOptions& Options() const { return options_; }
 
-    const Bitmap& Pixels() const { return pixels_; }
+    /// A loaded picture is decoded when this is first called.
+    const Bitmap& Pixels() const;
+    /// As `Pixels().Reduced(factor)`, for a power of two. A loaded picture never has to be kept at full size for it.
+    Bitmap Reduced(int factor) const;
     /// For changing the pixels, or the size. Call it anew for each change.
     Bitmap& Edit();
     /// The same, when only these rows change.
@@ -50,7 +53,11 @@ public:
     Rows TakeChangedRows() const { return std::exchange(changed_, {}); }
 
 private:
-    Bitmap pixels_;
+    Bitmap Decode() const;
+
+    mutable Bitmap pixels_;  ///< Only its size, while there is `encoded_`.
+    mutable std::string encoded_;
+    mutable Bitmap half_;  ///< Of `encoded_`, once that has been reduced.
     TextureOptions options_;
     bool isTarget_ = false;
     mutable Rows changed_;

@@ -64,7 +64,7 @@ AtlasRegion Atlas::FindSprite(const Sprite& sprite, float screenScale) {
 
     PackedSprite& packed = sprites_[{sprite.get(), factor}];
     if (packed.source.expired()) {
-        Bitmap picture = sprite->Pixels().Reduced(factor);
+        Bitmap picture = sprite->Reduced(factor);
         packed = {sprite};
         if (isLarge) packed.own = std::make_shared<Texture>(std::move(picture));
         packed.region = isLarge ? AtlasRegion{packed.own.get()} : PackOnce(picture);

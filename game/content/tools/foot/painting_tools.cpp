@@ -232,9 +232,11 @@ bool IceTool::ShouldEmit() {
 float IceTool::EmissionRate() const {
     const Vec3 start = paintRay_->PointA().Position();
     const Vec3 direction = Normalized(paintRay_->PointB().Position() - start);
-    return Physics::SphereCast({start - direction, direction}, kProbeRadius, kProbeLength, footLayerMask_)
-               ? kDripEmission
-               : 0;
+    const Ray probe{start - direction, direction};
+    // The sphere has to be tried against hundreds of triangles, and hits wherever its centre line does.
+    const bool isOverFoot = Physics::Raycast(probe, kProbeLength, footLayerMask_) ||
+                            Physics::SphereCast(probe, kProbeRadius, kProbeLength, footLayerMask_);
+    return isOverFoot ? kDripEmission : 0;
 }
 
 float IceTool::HorizontalSway() const {
