@@ -101,8 +101,8 @@ std::string NewAccountId(Site& site) {
 
 Reply Register(Site& site, const Call& call) {
     SignedBody(site, call);
-    const std::string player = RandomHex(kIdBytes);
-    site.Sql("INSERT INTO players VALUES (?, ?, ?, '{}')", {player, NewAccountId(site), Site::Now()});
+    const std::string player = NewAccountId(site);
+    site.Sql("INSERT INTO players VALUES (?, ?, ?, '{}')", {player, RandomHex(kIdBytes), Site::Now()});
     return OpenSession(site, call, player, IssueRefreshToken(site, player));
 }
 
