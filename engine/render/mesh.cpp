@@ -24,6 +24,16 @@ void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::ui
     }
 }
 
+void AppendPlaced(ModelPart& whole, const ModelPart& piece, const Mat4& placement) {
+    const auto first = static_cast<std::uint32_t>(whole.vertices.size());
+    for (const std::uint32_t index : piece.indices) whole.indices.push_back(first + index);
+    for (ModelVertex vertex : piece.vertices) {
+        vertex.position = placement * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(Vec3(placement * Vec4(vertex.normal, 0)));
+        whole.vertices.push_back(vertex);
+    }
+}
+
 void Mesh::SetGeometry(std::span<const ModelVertex> vertices, std::span<const std::uint32_t> indices) {
     assert(indices.empty() || std::ranges::max(indices) < vertices.size());
     geometry_.vertices.assign(vertices.begin(), vertices.end());

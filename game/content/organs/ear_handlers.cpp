@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shaping.h"
 
@@ -13,6 +14,23 @@ constexpr int kMostHairs = 59;
 constexpr float kCanalHalfLength = 1.5f;
 constexpr float kWallReach = 10;
 constexpr float kSmallestHair = 0.5f;
+
+/// Lets `parent` draw all of `hairs`, which share a material, as one mesh.
+void DrawAsOne(const std::vector<MeshRenderer*>& hairs, Node& parent) {
+    if (hairs.empty()) return;
+    const Mat4 toParent = glm::inverse(parent.WorldMatrix());
+    ModelPart lining;
+    for (MeshRenderer* hair : hairs) {
+        for (std::size_t part = 0; part < hair->PartCount(); ++part) {
+            AppendPlaced(lining, hair->CurrentMesh(part).Geometry(), toParent * hair->MeshToWorld());
+        }
+        hair->SetEnabled(false);
+    }
+    lining.Measure();
+    auto& renderer = parent.AddComponent<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(std::move(lining)));
+    renderer.SetSharedMaterial(hairs.front()->SharedMaterial());
+}
 
 }  // namespace
 
@@ -48,6 +66,7 @@ void EarHandler::Describe(Fields<EarHandler>& f) {
 
 void EarHandler::OnStart() {
     const Vec2 axis = staticHairParent_->Position();
+    std::vector<MeshRenderer*> hairs;
     for (int tries = Random::Range(kFewestHairs, kMostHairs + 1); tries > 0; --tries) {
         const Vec3 origin(axis, Random::Range(-kCanalHalfLength, kCanalHalfLength));
         const Vec3 direction{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0};
@@ -58,7 +77,9 @@ void EarHandler::OnStart() {
         hair.SetPosition(hit->point);
         hair.LookAt(hit->point - hit->normal);
         hair.SetLocalScale(Vec3(Random::Range(kSmallestHair, 1.f)));
+        if (auto* renderer = hair.GetComponent<MeshRenderer>()) hairs.push_back(renderer);
     }
+    DrawAsOne(hairs, *staticHairParent_);
 }
 
 }  // namespace Sanavel
