@@ -256,6 +256,12 @@ TEST_F(Lobby, TheVipOfferCanBeDeclinedAfterTwoSecondsOrPlayedForAVideo) {
 
     Launch();
     arrive();
+    Tap("treatvip");
+    Tap("skip");
+    EXPECT_TRUE(FindButton("start"));
+
+    Launch();
+    arrive();
     Visitor().WatchVideo("treatvip");
     ASSERT_TRUE(player->Advance()) << Report();
     EXPECT_EQ(Service<LevelService>().CurrentLevel()->Name(), "vip_princess");

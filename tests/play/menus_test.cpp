@@ -92,9 +92,15 @@ TEST_F(MenuTest, AWatchedVideoPaysWhereThePointerStoppedAndAnotherGildsTheTool) 
     EXPECT_TRUE(HasGoldenTool());
 }
 
-TEST_F(MenuTest, WithoutVideosTheRewardIsPlainAndNoLoadingPopupStays) {
+class UnwatchedVideo : public MenuTest, public testing::WithParamInterface<StandIns::AdvertBehaviour> {};
+
+INSTANTIATE_TEST_SUITE_P(, UnwatchedVideo,
+                         testing::Values(StandIns::AdvertBehaviour::NoFill, StandIns::AdvertBehaviour::EarlyClose),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(UnwatchedVideo, LeavesThePlainRewardAndToolAndNoLoadingPopup) {
     application->GetRuntime().RootContainer().Resolve<StandIns::LocalMediation>().Script(
-        StandIns::LocalMediation::Format::Rewarded, StandIns::AdvertBehaviour::NoFill);
+        StandIns::LocalMediation::Format::Rewarded, GetParam());
     Enter({{"rewardMultiplier", false}});
     Game().WinGame();
     GetHand().Wait(0.5s);
