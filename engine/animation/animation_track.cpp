@@ -26,7 +26,8 @@ void AnimationTrack::ReadKeys(const Source& source) {
 
 bool AnimationTrack::Bind(Node& root) {
     node_ = nodeName_.empty() ? &root : root.FindDescendant(nodeName_);
-    return node_ && (property_ != Property::BlendShape || node_->GetComponent<MeshRenderer>());
+    if (node_ && property_ == Property::BlendShape && !node_->GetComponent<MeshRenderer>()) node_ = nullptr;
+    return static_cast<bool>(node_);
 }
 
 void AnimationTrack::Capture() {

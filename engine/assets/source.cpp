@@ -42,8 +42,11 @@ const std::string& Source::String() const {
 std::vector<Source> Source::Items() const {
     if (!IsArray()) Fail("expected a list");
     std::vector<Source> items;
-    for (const Json& item : *json_)
+    for (const Json& item : *json_) {
         items.emplace_back(item, *origin_, field_ + "[" + std::to_string(items.size()) + "]");
+        // Whoever walks a list of assets or nodes counts on each of them being there.
+        if (item.is_null()) items.back().Fail("a list cannot hold null");
+    }
     return items;
 }
 

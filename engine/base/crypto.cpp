@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kReadChunkSize = 64 * 1024;
 
+// By default OpenSSL frees every thread's state at exit, and crashes if a pool thread is just then freeing its own.
+[[maybe_unused]] const int kStaysUpAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+
 const unsigned char* In(std::string_view bytes) {
     // An empty view may have no address, which OpenSSL reads as "no key".
     return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());

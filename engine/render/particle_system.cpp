@@ -31,6 +31,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Optional("duration", &ParticleSystem::duration_);
     f.Optional("rate", &ParticleSystem::rate_);
     f.Optional("burst", &ParticleSystem::burst_);
+    f.Check(std::cmp_less_equal(f.Self().burst_, kMostParticles), "burst", "is more than a system can show");
     f.Optional("simulationSpeed", &ParticleSystem::simulationSpeed_);
     f.Optional("followsNode", &ParticleSystem::followsNode_);
     f.Optional("direction", &ParticleSystem::direction_);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <map>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/database.h"
@@ -45,15 +46,36 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
+/// SQLite takes a garbled version number in the header for a newer format, and reports no damage.
+void CheckFormatVersions(const fs::path& file) {
+    constexpr std::size_t kWriteVersionAt = 18, kSchemaFormatAt = 47;
+    const std::string bytes = ReadFile(file).value_or("");
+    const auto exceeds = [&](std::size_t at, int newest) {
+        return at < bytes.size() && static_cast<unsigned char>(bytes[at]) > newest;
+    };
+    if (exceeds(kWriteVersionAt, 2) || exceeds(kSchemaFormatAt, 4)) throw DatabaseError("its header is broken", true);
+}
+
+void CheckStructure(Database& database) {
+    const auto answers = [&](std::string_view sql, std::string_view expected) {
+        const auto rows = database.Run(sql);
+        return !rows.empty() && rows.front().Text(0) == expected;
+    };
+    if (!answers("PRAGMA quick_check", "ok") ||
+        !answers("SELECT group_concat(name) FROM pragma_table_info('preferences')", "key,type,value")) {
+        throw DatabaseError("its structure is broken", true);
+    }
+}
+
 class PreferenceStore : public System {
 public:
     void Open(const fs::path& file) {
         database_.reset();
         slots_.clear();
+        CheckFormatVersions(file);
         auto database = std::make_unique<Database>(file);
         database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
-        const auto check = database->Run("PRAGMA quick_check");
-        if (check.empty() || check.front().Text(0) != "ok") throw DatabaseError("its structure is broken", true);
+        CheckStructure(*database);
         // A file that may only be read opens without complaint; a write finds it out.
         database->Run("PRAGMA user_version = 1");
         for (const auto& row : database->Run("SELECT key, type, value FROM preferences")) {

@@ -10,6 +10,7 @@ using Channel = TweenSystem::Channel;
 
 constexpr int kPathResolution = 10;  ///< Straight pieces between two points of a path.
 constexpr int kFewestSwings = 2;
+constexpr int kMostSwings = 10'000;
 
 template <class Track, class... Args>
 Tween Start(Tween::Target target, Seconds duration, Args&&... args) {
@@ -185,7 +186,7 @@ private:
 
 /// How large each swing is, from 1 down towards 0. The last swing only returns to rest.
 std::vector<float> FadingSwings(Seconds duration, int vibrato) {
-    const int swings = std::max(ToInt(duration.count() * static_cast<float>(vibrato)), kFewestSwings);
+    const int swings = std::clamp(ToInt(duration.count() * static_cast<float>(vibrato)), kFewestSwings, kMostSwings);
     std::vector<float> sizes;
     for (int i = 0; i + 1 < swings; ++i) sizes.push_back(1.0f - static_cast<float>(i) / static_cast<float>(swings));
     return sizes;

@@ -42,6 +42,13 @@ TEST_F(AnimationTest, ABrokenAnimatorIsRefused) {
     }
 }
 
+TEST_F(AnimationTest, ATrackWithNothingToAnimateIsReportedOnce) {
+    Instantiate(Template::FromJson(R"({"components": {"Animator": {"states": [
+        {"tracks": [{"property": "BlendShape", "keys": [[0, 0], [1, 100]]}]}]}}})"));
+    runtime.StepFor(0.5s);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nothing to animate")));
+}
+
 TEST_F(AnimationTest, SpringBonesDangleUnderAMirroredParentAndComeBackWhenDisabled) {
     auto& chain = Instantiate<SpringBoneChain>(Template::FromJson(R"({"scale": [1, 1, -1],
         "components": {"SpringBoneChain": {"root": "Root", "stiffness": 0}}, "children": [{"name": "Root", "children": [

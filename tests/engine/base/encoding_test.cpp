@@ -56,5 +56,15 @@ TEST(Compression, WritesTheLzmaContainerAndCapsWhatItReads) {
     EXPECT_EQ(LzmaDecompress("", large.size()), std::nullopt);
 }
 
+TEST(Crypto, StaysUsableWhileTheProcessExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fresh process, which has not used it yet.
+    const auto useAndExit = [] {
+        std::atexit([] { Crypto::NewGuid(); });
+        Crypto::NewGuid();
+        std::exit(0);
+    };
+    EXPECT_EXIT(useAndExit(), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace Engine

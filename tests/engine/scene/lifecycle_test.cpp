@@ -114,6 +114,8 @@ TEST_F(Lifecycle, BadContentNamesFileAndFieldAndLeavesNothingBehind) {
         {R"({"components": {"Prob": {}}})", "components.Prob"},
         {R"({"children": [{"name": "b", "position": [1, 2]}]})", "b.position: expected 3 numbers"},
         {R"({"children": [7]})", "children[0]: expected an object"},
+        {R"({"components": {"SceneContext": {"assetInstallers": [null]}}})", "assetInstallers[0]: a list cannot hold"},
+        {R"({"components": {"ParticleSystem": {"burst": 2000000000}}})", "ParticleSystem.burst: is more than"},
         {R"({"template": "bad"})", "contains itself"},
     };
     const std::size_t before = Object::LiveCount();

@@ -67,6 +67,23 @@ TEST_F(PreferencesTest, MovesEachDamagedFileAsideAndSaysSo) {
     EXPECT_THAT(warnings, testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("starts afresh"))));
 }
 
+TEST_F(PreferencesTest, OneBadByteNeverLocksThePlayerOut) {
+    const auto close = [this] { Preferences::Open(folder.Path() / "other.db"); };
+    Preferences::Open(file);
+    close();
+    const std::string sound = *ReadFile(file);
+    // The two format versions in the header, and the name of a column.
+    for (const std::size_t at : {std::size_t{18}, std::size_t{47}, sound.find("value")}) {
+        std::string damaged = sound;
+        damaged.at(at) = 'x';
+        ASSERT_TRUE(WriteFile(file, damaged));
+        ASSERT_NO_THROW(Preferences::Open(file)) << at;
+        EXPECT_TRUE(Preferences::SetInt("level", 1)) << at;
+        close();
+    }
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-3"));
+}
+
 TEST_F(PreferencesTest, SaysPlainlyWhenTheFolderCannotBeWritten) {
     ASSERT_TRUE(WriteFile(folder.Path() / "saves", "a file where the folder should be"));
     EXPECT_THAT([this] { Preferences::Open(file); },

@@ -158,6 +158,12 @@ TEST_F(TweenTest, ARelativePathAtASpeedPassesThroughItsPoints) {
     EXPECT_FALSE(hop.IsActive());
 }
 
+TEST_F(TweenTest, AnEndlessShakeStartsAtOnce) {
+    const Tween shake = Tween::ShakePosition(node, Seconds(1e30f), {.strength = Vec3(1), .vibrato = 10});
+    runtime.Step();
+    EXPECT_TRUE(shake.IsPlaying());
+}
+
 TEST_F(TweenTest, OverlappingShakesOnAMovingNodeNeitherAddUpNorDrift) {
     MoveX(3, 2s);
     float widest = 0;
