@@ -177,6 +177,7 @@ private:
         const auto positions = Rows(attributes.at("POSITION"), glm::vec4(1.0f));
         const std::size_t count = positions.size();
         const std::size_t first = part.vertices.size();
+        part.vertices.reserve(first + count);
         const auto normals = Attribute(attributes, "NORMAL", count, {0.0f, 0.0f, 1.0f, 0.0f});
         const auto colors = Attribute(attributes, "COLOR_0", count, plain.color);
         const auto shading =
