@@ -8,7 +8,10 @@
 #include "engine/scene/runtime.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// Keeps the graphics driver loaded. What its globals point to would otherwise be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 #endif
 
 namespace Engine {
@@ -71,9 +74,6 @@ struct Window::Video {
 };
 
 Window::Window(const WindowOptions& options) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees a few of the blocks that it takes as it loads.
-#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : nullptr,
                             options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
