@@ -1,5 +1,7 @@
 #include "bench/benchmarks.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "app/playtest/way_through.h"
@@ -33,6 +35,7 @@ struct Census {
         session.GoToLobby();
         session.GetHand().Wait(10s);
         session.GoToLobby();
+        malloc_trim(0);  // The free memory that the allocator keeps swings by more than the growth allowed.
         return {ResidentMegabytes(),
                 {{"live objects", Object::LiveCount()},
                  {"tweens", Runtime::Use<TweenSystem>().ActiveCount()},

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 /// Every change of page is a draw call, so one page should hold the whole interface at the default size.
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1728;
 constexpr size_t kMaxPages = 3;
 /// Larger pictures are few on any screen and many in the game. Each has a texture that goes when its sprite goes.
 constexpr int kLargestPacked = 250;

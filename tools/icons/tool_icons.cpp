@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/host/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/expanded_document.h"
 #include "game/levels/tools/tool_data.h"
 #include "tools/icons/render_automizer.h"
@@ -14,7 +15,7 @@ namespace {
 using Sanavel::ToolData;
 
 /// Raise it when the same model would now give another icon.
-constexpr int kIconVersion = 1;
+constexpr int kIconVersion = 2;
 /// The outline has hard edges; reducing the picture smooths them.
 constexpr int kReduction = 3;
 
@@ -41,10 +42,20 @@ std::string StudioIngredients() {
     return all;
 }
 
+/// Only what is opaque gets an outline, and glass without one is lost in a badge.
+void MakeSolid(const Node& model) {
+    constexpr float kAlphaGain = 100;
+    for (Renderer* renderer : model.GetComponentsInChildren<Renderer>()) {
+        for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            renderer->OwnMaterial(slot).SetFloat("_Alpha_Mul", kAlphaGain);
+        }
+    }
+}
+
 Bitmap RenderIcon(const Template& model) {
     Node& rig = Instantiate(Template(kIconRig));
     auto& automizer = *rig.GetComponentInChildren<RenderAutomizer>();
-    Instantiate(model, &automizer.GetNode());
+    MakeSolid(Instantiate(model, &automizer.GetNode()));
     automizer.GenerateData();
     automizer.TakeSnapShots();
     automizer.Override();
