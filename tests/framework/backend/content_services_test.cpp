@@ -3,6 +3,7 @@
 #include "framework/backend/harbex_analytics_service.h"
 #include "framework/backend/harbex_app_configuration.h"
 #include "framework/backend/harbex_exception.h"
+#include "framework/backend/harbex_handler.h"
 #include "framework/backend/harbex_live_ops_calendar.h"
 #include "framework/backend/harbex_player_comm_service.h"
 #include "tests/framework/backend/backend_fixture.h"
@@ -173,6 +174,17 @@ TEST_F(AnalyticsTest, WithoutALoginItFailsToStartAndDropsEvents) {
     Analytics().TrackEvent("dropped");
     Harbex::Analytics::LogStatic("dropped");
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AfterAReloadEventsGoOutForTheNewSession) {
+    LogIn();
+    Analytics().Init();
+    Await(Get<HarbexHandler>().Reload());
+    Analytics().TrackEvent("after reload");
+    const std::vector<Json> events = Sent();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0]["name"], "after reload");
+    TakeErrors();
 }
 
 using CalendarTest = BackendTest;
