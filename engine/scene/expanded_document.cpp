@@ -70,6 +70,7 @@ Json Expand(const Source& node) {
     const auto base = node.Find("template");
     Json expanded = base ? *Detail::LoadReferenced(*base, LoadExpanded) : Json::object();
     Apply(expanded, node);
+    if (base) expanded[kTemplateFileKey] = base->String() + ".json";
     return expanded;
 }
 

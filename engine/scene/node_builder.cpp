@@ -62,7 +62,8 @@ void NodeBuilder::Fill(Node& node, const Source& description, const std::string&
     if (node.parent_) node.layer_ = node.parent_->layer_;
     if (const auto layer = description.Find("layer")) ReadValue(*layer, node.layer_);
 
-    const std::string label = parentLabel + node.name_;
+    std::string label = parentLabel + node.name_;
+    if (const auto file = description.Find(kTemplateFileKey)) label += " (from " + file->String() + ")";
     std::vector<Source> children;
     for (const auto& [key, value] : Source(description.Raw(), origin_, label).Members()) {
         if (key == "active") {
@@ -80,7 +81,7 @@ void NodeBuilder::Fill(Node& node, const Source& description, const std::string&
                 auto component = CreateObject<Component>(std::string_view(type).substr(0, type.find('#')), fields);
                 components_.push_back({&node.Attach(std::move(component)), &fields.Raw(), label + ": " + type});
             }
-        } else if (key != "name" && key != "layer") {
+        } else if (key != "name" && key != "layer" && key != kTemplateFileKey) {
             value.Fail("a node has no such key");
         }
     }

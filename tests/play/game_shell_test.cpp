@@ -47,9 +47,10 @@ protected:
     int requests = 0;
 };
 
-TEST_F(GameShell, ALevelHasMusicAndTheSwitchesStayOffAfterARestart) {
+TEST_F(GameShell, TheLobbyAndALevelHaveMusicAndTheSwitchesStayOffAfterARestart) {
     EnterLevel();
     GetHand().Wait(1.5s);
+    EXPECT_EQ(AudioSystem::Recorder().TimesPlayed("sounds/music/clinic"), 1);
     EXPECT_EQ(AudioSystem::Recorder().TimesPlayed("sounds/music/treatment"), 1);
     EXPECT_FALSE(FingerController::HasInstance());
     for (const char* button : {"/Settings", "/Sound", "/Music", "/Haptics"}) TapButton(button);

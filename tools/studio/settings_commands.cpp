@@ -46,7 +46,9 @@ class ImportKeysCommand : public SettingsCommand {
 public:
     void Declare(CLI::App& options) override {
         SettingsCommand::Declare(options);
-        options.add_option("sheet", sheet_, "Comma-separated rows of Type, Data, Platform and Value")->required();
+        options.add_option("sheet", sheet_, "Comma-separated rows of Type, Data, Platform and Value")
+            ->required()
+            ->check(CLI::ExistingFile);
         const auto vendorWord = [&](const char* name, std::string& word, const std::string& rows) {
             options.add_option(name, word, "The Type of the rows with " + rows)->capture_default_str();
         };

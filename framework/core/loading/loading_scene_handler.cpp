@@ -40,8 +40,10 @@ void LoadingSceneHandler::OnCreate() {
 }
 
 Task<> LoadingSceneHandler::Run() {
-    while (!YelnFramework::IsReady()) {
+    for (bool isFirstFrame = true; !YelnFramework::IsReady(); isFirstFrame = false) {
         FollowHandler();
+        // The injector has made the handler by its start hook; without one the framework could not be made.
+        if (!followed_ && !isFirstFrame) co_return co_await StartAgain();
         co_await NextFrame();
     }
     co_await LoadScene();
@@ -49,9 +51,19 @@ Task<> LoadingSceneHandler::Run() {
 
 /// In a restart this screen may come up before the old handler has gone.
 void LoadingSceneHandler::FollowHandler() {
-    if (followed_) return;
+    if (followed_ || !YelnFramework::frameworkHandler) return;
     followed_ = YelnFramework::frameworkHandler;
     followed_->LoadingProgress().Changed.Subscribe(this, &LoadingSceneHandler::UpdateYelnFrameworkProgress);
+}
+
+Task<> LoadingSceneHandler::StartAgain() {
+    const bool retry = co_await AskToRetry();
+    if (!retry) {
+        Device::Quit(EXIT_FAILURE);
+        co_return;
+    }
+    Assets::ReleaseUnused();
+    Scenes::Load(Scenes::BuildList().front(), LoadMode::Single);
 }
 
 void LoadingSceneHandler::UpdateYelnFrameworkProgress(float percentage) {

@@ -32,6 +32,8 @@ private:
     Task<bool> TryLoad();
     /// False when the player would rather quit.
     Task<bool> AskToRetry();
+    /// When the framework could not be made: quits, or loads the first scene again.
+    Task<> StartAgain();
     Task<> ShowColdStartAdvert();
     Task<> Hide();
 

@@ -24,7 +24,15 @@ Container& FrameworkContext::Rebuild() {
     container_ = std::make_shared<Container>(Runtime::Current().RootContainer().shared_from_this());
     container_->BindInstance(*this);
     for (Installer* installer : GetNode().GetComponents<Installer>()) installer->RegisterServices(*container_);
-    container_->Start();
+    try {
+        container_->Start();
+    } catch (...) {
+        // Damaged settings, say. What asks for a service of a half-made container would only fail again, and the
+        // first scene makes another framework when it is loaded again.
+        std::exchange(container_, nullptr)->Dispose();
+        GetNode().Destroy();
+        throw;
+    }
     return *container_;
 }
 

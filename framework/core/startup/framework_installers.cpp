@@ -60,9 +60,11 @@ void YelnFrameworkInjectorInstaller::RegisterServices(Container& container) {
     BindFactory<SdkHostFactory>(container, sdkHostTemplate_);
 }
 
-void YelnFrameworkInjectorInstaller::EnsureHandler() const {
+void YelnFrameworkInjectorInstaller::EnsureHandler() {
     const auto container = container_.lock();
-    if (container && !Scenes::FindFirst<YelnFrameworkHandler>(Inactive::Include)) CreateHandler(*container);
+    if (!container || hasTried_ || Scenes::FindFirst<YelnFrameworkHandler>(Inactive::Include)) return;
+    hasTried_ = true;
+    CreateHandler(*container);
 }
 
 void YelnFrameworkInjectorInstaller::CreateHandler(Container& container) {

@@ -43,12 +43,14 @@ protected:
     void OnStart() override { EnsureHandler(); }
 
 private:
-    void EnsureHandler() const;
+    /// Tries once: a handler that cannot be made (its settings are damaged, say) is reported by the hook that asked.
+    void EnsureHandler();
 
     Template yelnFrameworkTemplate_;
     Template sdkHostTemplate_;
     ServerRequestHandler* serverRequestHandler_ = nullptr;
     std::weak_ptr<Container> container_;
+    bool hasTried_ = false;
 };
 
 /// Binds the rating, notification, deep-link and analytics services.

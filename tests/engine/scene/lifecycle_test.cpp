@@ -117,7 +117,9 @@ TEST_F(Lifecycle, BadContentNamesFileAndFieldAndLeavesNothingBehind) {
         {R"({"components": {"SceneContext": {"assetInstallers": [null]}}})", "assetInstallers[0]: a list cannot hold"},
         {R"({"components": {"ParticleSystem": {"burst": 2000000000}}})", "ParticleSystem.burst: is more than"},
         {R"({"template": "bad"})", "contains itself"},
+        {R"({"children": [{"template": "part"}]})", "p (from part.json): Probe.size: expected a number"},
     };
+    Assets::Define("part", R"({"name": "p", "components": {"Probe": {"size": "big"}}})");
     const std::size_t before = Object::LiveCount();
     for (const auto& [json, message] : cases) {
         Assets::Define("bad", json);

@@ -6,6 +6,7 @@
 #include "framework/core/notifications/notification_service.h"
 #include "framework/core/popups/update_popup.h"
 #include "framework/core/popups/yeln_popup_handler.h"
+#include "framework/core/startup/framework_context.h"
 #include "tests/support/framework_fixture.h"
 
 namespace YelnGames::Framework {
@@ -151,6 +152,38 @@ TEST_F(StartUpTest, AMainSceneThatFailsOffersRetryAndQuit) {
     Launch();
     Assets::Define("scenes/Main", "{}");
     StartUp();
+    Press("Quit");
+    EXPECT_TRUE(Device::IsQuitting());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(StartUpTest, DamagedSettingsAreReportedOnceAndOfferRetryAndQuit) {
+    Author({{"rewardedGold", "yes"}});
+    Start();
+    EXPECT_EQ(AwaitAlert(), "Oh no!");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("YelnFrameworkSettings.json: rewardedGold: expected true or false")));
+
+    Author({{"rewardedGold", true}});
+    Press("Retry");
+    ASSERT_TRUE(StepUntil([] { return YelnFramework::IsReady() || Alert(); }));
+    Press("Accept");
+    EXPECT_TRUE(ArrivesInGame());
+    EXPECT_THAT(Scenes::FindAll<FrameworkContext>(Inactive::Include), SizeIs(1));
+
+    Author({{"rewardedGold", "no"}});
+    YelnFramework::Restart();
+    EXPECT_EQ(AwaitAlert(), "Oh no!");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Author({{"rewardedGold", true}});
+    Press("Retry");
+    EXPECT_TRUE(StepUntil(YelnFramework::IsReady));
+    EXPECT_TRUE(ArrivesInGame());
+    EXPECT_THAT(Scenes::FindAll<FrameworkContext>(Inactive::Include), SizeIs(1));
+
+    Launch();
+    Author({{"rewardedGold", 2}});
+    Start();
     Press("Quit");
     EXPECT_TRUE(Device::IsQuitting());
     EXPECT_THAT(TakeErrors(), SizeIs(1));
