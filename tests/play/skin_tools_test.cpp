@@ -21,8 +21,11 @@ protected:
     }
     static const ToolHandlerBase& Tool() { return *Scenes::FindFirst<ToolHandlerBase>(); }
 
-    /// Does what the newest slide hint shows, once.
+    /// Does what the newest hint shows, once: a slide, or one loop of the figure eight.
     void FollowHint() {
+        if (const auto eights = Scenes::FindAll<EightSlideHandTutorial>(); !eights.empty()) {
+            return FollowEight(*eights.back());
+        }
         const auto hints = Scenes::FindAll<SlideHandTutorial>();
         ASSERT_FALSE(hints.empty());
         const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
@@ -32,18 +35,33 @@ protected:
         GetHand().Lift();
         GetHand().Wait(0.4s);
     }
+    /// Traces the figure of the hint's animation, a loop in 1.5 s, from where the hand appears.
+    void FollowEight(BaseHandTutorial& hint) {
+        constexpr Vec2 kFigure[] = {{50, 39},    {92, 55},   {120, 39},  {130, 0},  {120, -39}, {92, -55},
+                                    {50, -39},   {0, 0},     {-50, 39},  {-92, 55}, {-120, 39}, {-130, 0},
+                                    {-120, -39}, {-92, -55}, {-50, -39}, {0, 0}};
+        const Vec2 center = hint.AppearPosition();
+        GetHand().Press(Canvas::ToScreen(center));
+        for (const Vec2& point : kFigure) {
+            const Vec2 step = Canvas::ToScreen(center + point) - GetHand().Position();
+            GetHand().Drag(step, glm::length(step) * std::size(kFigure) / 1.5f);
+        }
+        GetHand().Lift();
+        GetHand().Wait(0.4s);
+    }
 
     std::vector<Handle<DiseaseHandler>> ailments;
 };
 
 TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
-    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 1}}) {
+    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 1}, {"blister", 4}}) {
         Launch();
         ailments.clear();
         Enter(kind, "[1]");
         for (int slide = 0; slide < slides && !ailments[0]->IsCompleted(); ++slide) FollowHint();
         EXPECT_TRUE(ailments[0]->IsCompleted()) << kind << " at " << ailments[0]->CurrentProgress();
         EXPECT_THAT(Scenes::FindAll<SlideHandTutorial>(), testing::IsEmpty()) << kind;
+        EXPECT_THAT(Scenes::FindAll<EightSlideHandTutorial>(), testing::IsEmpty()) << kind;
     }
 }
 
