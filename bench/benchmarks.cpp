@@ -193,7 +193,7 @@ Figures MeasureOoze(const BenchOptions&) {
             R"({{"template": "templates/outer_ear/ooze", "components": {{"CapsuleGenerator": {{"parallelFlags": [{}]}}}},
                 "overrides": {{"Spawner": {{"components": {{"CapsuleBoneGenerator": {{"interval": 0, "bodyLimit": {}}}}}}}}}}})",
             stage.empty() ? "" : fmt::format(R"("{}")", stage), kBodies)));
-        const auto& tube = ooze.Require<CapsuleGenerator>();
+        auto& tube = ooze.Require<CapsuleGenerator>();
         ooze.GetComponentInChildren<CapsuleBoneGenerator>()->SetUpdateEnabled(true);
         while (std::ssize(tube.AllBodies()) < kBodies) runtime.Step(Seconds(Time::kFixedDelta));
 
@@ -206,11 +206,18 @@ Figures MeasureOoze(const BenchOptions&) {
             wall.Add(WallMilliseconds() - start);
             processor.Add((ProcessorSeconds() - processorStart) * 1000);
         }
-        const std::string name =
-            fmt::format("ooze of {} bodies{}, a physics step", kBodies, stage.empty() ? "" : " in jobs");
-        figures.push_back({name + ", median", wall.Median(), "ms"});
-        figures.push_back({name + ", median processor time", processor.Median(), "ms"});
-        figures.push_back({name + ", p99 processor time", processor.Percentile(99), "ms", 4});
+        // The tube's own share: its rebuild from the bodies where they came to lie.
+        Samples rebuild;
+        for (int pass = 0; pass < kTimedSteps; ++pass) {
+            const double processorStart = ProcessorSeconds();
+            tube.Evaluate();
+            rebuild.Add((ProcessorSeconds() - processorStart) * 1000);
+        }
+        const std::string name = fmt::format("ooze of {} bodies{}, ", kBodies, stage.empty() ? "" : " in jobs");
+        figures.push_back({name + "a physics step, median", wall.Median(), "ms"});
+        figures.push_back({name + "a physics step, median processor time", processor.Median(), "ms"});
+        figures.push_back({name + "a physics step, p99 processor time", processor.Percentile(99), "ms", 4});
+        figures.push_back({name + "the tube's rebuild alone, median processor time", rebuild.Median(), "ms"});
     }
     return figures;
 }
