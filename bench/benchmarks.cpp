@@ -9,7 +9,12 @@
 #include "bench/session.h"
 #include "engine/host/process.h"
 #include "engine/host/screen.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/template.h"
 #include "engine/tween/tween_system.h"
+#include "game/content/diseases/ooze/capsule_bone_generator.h"
+#include "game/content/diseases/ooze/capsule_generator.h"
 #include "game/content/tools/outer_ear/tool_squeeze_pimples.h"
 
 namespace App {
@@ -173,6 +178,46 @@ Figures MeasureGrowth(const BenchOptions& options) {
     figures.push_back({growth + "memory", after.megabytes - before.megabytes, "MB", 2});
     for (const auto& [name, count] : after.counts) {
         figures.push_back({growth + name, count - before.counts.at(name), "", 0});
+    }
+    return figures;
+}
+
+Figures MeasureOoze(const BenchOptions&) {
+    constexpr int kBodies = 500;
+    constexpr int kTimedSteps = 600;
+    Figures figures;
+    for (const std::string_view stage : {"", "All"}) {
+        Runtime runtime;
+        Physics::SetGravity({0, -0.4f, 0});  // The squeeze tool's.
+        const Node& ooze = Instantiate(Template::FromJson(fmt::format(
+            R"({{"template": "templates/outer_ear/ooze", "components": {{"CapsuleGenerator": {{"parallelFlags": [{}]}}}},
+                "overrides": {{"Spawner": {{"components": {{"CapsuleBoneGenerator": {{"interval": 0, "bodyLimit": {}}}}}}}}}}})",
+            stage.empty() ? "" : fmt::format(R"("{}")", stage), kBodies)));
+        auto& tube = ooze.Require<CapsuleGenerator>();
+        ooze.GetComponentInChildren<CapsuleBoneGenerator>()->SetUpdateEnabled(true);
+        while (std::ssize(tube.AllBodies()) < kBodies) runtime.Step(Seconds(Time::kFixedDelta));
+
+        // Each frame holds one physics step. The processor time of all threads is what the step costs, also on a
+        // machine whose other work stretches the wall-clock time.
+        Samples wall, processor;
+        for (int step = 0; step < kTimedSteps; ++step) {
+            const double start = WallMilliseconds(), processorStart = ProcessorSeconds();
+            runtime.Step(Seconds(Time::kFixedDelta));
+            wall.Add(WallMilliseconds() - start);
+            processor.Add((ProcessorSeconds() - processorStart) * 1000);
+        }
+        // The tube's own share: its rebuild from the bodies where they came to lie.
+        Samples rebuild;
+        for (int pass = 0; pass < kTimedSteps; ++pass) {
+            const double processorStart = ProcessorSeconds();
+            tube.Evaluate();
+            rebuild.Add((ProcessorSeconds() - processorStart) * 1000);
+        }
+        const std::string name = fmt::format("ooze of {} bodies{}, ", kBodies, stage.empty() ? "" : " in jobs");
+        figures.push_back({name + "a physics step, median", wall.Median(), "ms"});
+        figures.push_back({name + "a physics step, median processor time", processor.Median(), "ms"});
+        figures.push_back({name + "a physics step, p99 processor time", processor.Percentile(99), "ms", 4});
+        figures.push_back({name + "the tube's rebuild alone, median processor time", rebuild.Median(), "ms"});
     }
     return figures;
 }

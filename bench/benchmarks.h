@@ -18,6 +18,8 @@ Figures MeasureStart(const BenchOptions& options);
 Figures MeasureLogic(const BenchOptions& options);
 /// Whole frames with their drawing, and the memory that this takes.
 Figures MeasureFrames(const BenchOptions& options);
+/// A tube of ooze at its full length, in the physics steps of a bare runtime, without and with jobs.
+Figures MeasureOoze(const BenchOptions& options);
 /// Playing without drawing: how long the order takes, and what is left behind by playing it over and over.
 Figures MeasureGrowth(const BenchOptions& options);
 

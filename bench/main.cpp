@@ -12,8 +12,11 @@ namespace {
 using namespace App;
 using Engine::Json;
 
-const std::map<std::string, Figures (*)(const BenchOptions&)> kBenchmarks{
-    {"start", MeasureStart}, {"logic", MeasureLogic}, {"frames", MeasureFrames}, {"growth", MeasureGrowth}};
+const std::map<std::string, Figures (*)(const BenchOptions&)> kBenchmarks{{"start", MeasureStart},
+                                                                          {"logic", MeasureLogic},
+                                                                          {"frames", MeasureFrames},
+                                                                          {"growth", MeasureGrowth},
+                                                                          {"ooze", MeasureOoze}};
 
 void MeasureHere(const std::string& name, const BenchOptions& options, const std::filesystem::path& resultFile) {
     Json rows = Json::array();
@@ -49,7 +52,7 @@ void PrintTableRow(const Json& row) {
 
 int main(int argc, char** argv) {
     BenchOptions options;
-    std::vector<std::string> names{"start", "logic", "frames", "growth"};
+    std::vector<std::string> names{"start", "logic", "frames", "growth", "ooze"};
     std::filesystem::path resultFile;
     bool asJson = false;
 
