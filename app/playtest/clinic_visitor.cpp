@@ -180,6 +180,7 @@ void ClinicVisitor::UnlockGoldenTool() {
     ISaveService& save = tools->GetNode().GetContainer().Resolve<ISaveService>();
     const ToolData* tool = tools->GetNode().GetContainer().Resolve<LevelService>().NextLevel()->ToolToUnlock();
     hand_.Wait(kLook);
+    player_.Shoot("golden-offer");
     WatchVideo("continue");
     Expect(save.Get<bool>(tool->GoldenUnlockSaveName()), "The tool did not turn to gold.");
 }

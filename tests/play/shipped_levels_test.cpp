@@ -1,5 +1,8 @@
 #include "game/core/yeln_settings.h"
+#include "game/levels/data/mini_game_data.h"
 #include "game/levels/order/level_service.h"
+#include "game/levels/order/level_setup.h"
+#include "game/levels/tools/tool_data.h"
 #include "tests/play/game_fixture.h"
 
 namespace App {
@@ -67,6 +70,42 @@ TEST_F(Sitting, EndsWithTheLevelAndTheGemsKept) {
     EnterLevel();
     EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 1);
     EXPECT_EQ(Balance(), gems);
+}
+
+// A level's unlock popup offers the tool that it names. That is one of its own, and a new one when it brings any.
+TEST_F(Sitting, TheOrderPlaysEveryToolAndEachLevelOffersOneThatItBrings) {
+    EnterLevel();
+    const LevelService& levels = Service<LevelService>();
+    const auto& allTools = Assets::Load<ToolDataHolder>("data/tools/all");
+    std::set<const ToolData*> played;
+    const auto play = [&](const MiniGameData& level) {
+        std::set<const ToolData*> own, brought;
+        for (const MiniGameStep& step : level.MiniGameSteps()) {
+            const ToolData* tool = allTools.GetToolData(step.Disease());
+            own.insert(tool);
+            if (played.insert(tool).second) brought.insert(tool);
+        }
+        return std::pair(own, brought);
+    };
+
+    int count = 0;
+    for (const Title& title : levels.Titles()) {
+        for (const Room& room : title.rooms) {
+            for (const MiniGameData* level : room.miniGames) {
+                ++count;
+                const auto [own, brought] = play(*level);
+                EXPECT_TRUE(own.contains(level->ToolToUnlock())) << level->Name();
+                if (!brought.empty()) {
+                    EXPECT_TRUE(brought.contains(level->ToolToUnlock())) << level->Name();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(count, 24);
+    const auto& vipLevels = Service<LevelService::Settings>().levelSetup->AvailableVIPLevelSettings();
+    EXPECT_EQ(vipLevels.size(), 2);
+    for (const VIPSetting& vip : vipLevels) play(*vip.miniGameData);
+    for (const ToolData* tool : allTools.Tools()) EXPECT_TRUE(played.contains(tool)) << tool->Name();
 }
 
 TEST_F(Sitting, FailsOnAStepThatCannotBeWonAndNamesIt) {

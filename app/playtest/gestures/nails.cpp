@@ -1,4 +1,5 @@
 #include "app/playtest/gesture.h"
+#include "engine/host/screen.h"
 #include "game/content/tools/foot/bunion_corrector_tool.h"
 #include "game/content/tools/nails/devil_nail_tool.h"
 #include "game/content/tools/nails/manicure_tools.h"
@@ -11,6 +12,7 @@ constexpr Seconds kMomentToLook = 0.35s;
 constexpr float kPullSpeed = 240;
 constexpr float kSwipeSpeed = 550;
 constexpr float kSwipeLength = 320;
+constexpr float kWidestSwipe = 0.9f * Screen::kDefaultWidth;
 
 /// Takes hold of the nearest nail, drags that way until it gives, and lifts the finger.
 void PullNail(Treatment& treatment, const ToolHandlerBase& tool, Vec2 direction) {
@@ -25,8 +27,14 @@ void PullNail(Treatment& treatment, const ToolHandlerBase& tool, Vec2 direction)
     hand.Wait(kMomentToLook);
 }
 
+/// The bunion corrector counts a drag against the screen's height, so a taller screen wants a longer stroke.
+float SwipeLength() {
+    const float tuned = kSwipeLength * static_cast<float>(Screen::Height()) / Screen::kDefaultHeight / Hand::Scale();
+    return std::min(tuned, kWidestSwipe);
+}
+
 void Swipe(Hand& hand, Vec2 direction) {
-    const Vec2 way = direction * kSwipeLength;
+    const Vec2 way = direction * SwipeLength();
     hand.Press(Hand::Center() - way * Hand::Scale() / 2.f);
     hand.Drag(way, kSwipeSpeed);
     hand.Lift();
