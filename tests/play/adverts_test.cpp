@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "framework/ads/display_conditions.h"
 #include "framework/ads/mediation/header_bidding_handler.h"
+#include "framework/core/common/yeln_log.h"
 #include "framework/core/startup/yeln_framework_handler.h"
 #include "framework/core/yeln_framework.h"
 #include "standins/adverts/local_adverts.h"
@@ -205,6 +206,32 @@ TEST_F(Adverts, AReturningPlayerGetsTheColdStartAdvert) {
     Get<IMediationSdk>().On(Format::AppOpen).Displayed.Subscribe(&listener, [&](const auto&) { ++shown; });
     Begin();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Adverts, ABannerHiddenBeforeTheSdkStartsStaysHiddenUntilItIsShown) {
+    /// Whether the loaded banner is on the screen.
+    const auto bannerShows = []() -> std::optional<bool> {
+        for (const AdvertView* view : Scenes::FindAll<AdvertView>(Inactive::Include)) {
+            if (view->GetNode().Name() == "Banner") return view->GetNode().IsActiveInHierarchy();
+        }
+        return std::nullopt;
+    };
+    Object listener;
+    std::vector<std::string> wishes;
+    YelnLog::OnLog.Subscribe(&listener, [&](std::string_view, std::string_view message) {
+        if (message.starts_with("Banner will")) wishes.emplace_back(message);
+    });
+    application->Start();
+    while (!YelnFramework::frameworkHandler || !YelnFramework::frameworkHandler->AdsService()) application->Step();
+    YelnFramework::HideBanner();
+    ASSERT_THAT(wishes, ElementsAre(testing::StartsWith("Banner will no longer show after"))) << "too late";
+
+    ASSERT_TRUE(player->Advance()) << Report();
+    GetHand().Wait(6s);
+    EXPECT_EQ(bannerShows(), false);
+    YelnFramework::ShowBanner();
+    GetHand().Wait(1s);
+    EXPECT_EQ(bannerShows(), true);
 }
 
 TEST_F(Adverts, ABlankHousePlacementCostsNoOtherAdvert) {

@@ -25,10 +25,14 @@ TEST(Application, KeepsItsIdentityAndPreferencesInTheDataFolder) {
         firstId = Device::Facts().uniqueId;
         Preferences::SetInt("level", 7);
     }
-    const Application application(Headless(folder.Path() / "new"));
-    EXPECT_NE(firstId, "");
-    EXPECT_EQ(Device::Facts().uniqueId, firstId);
-    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    {
+        const Application application(Headless(folder.Path() / "new"));
+        EXPECT_NE(firstId, "");
+        EXPECT_EQ(Device::Facts().uniqueId, firstId);
+        EXPECT_EQ(Preferences::GetInt("level"), 7);
+    }
+    const Application another(Headless(folder.Path() / "another"));
+    EXPECT_NE(Device::Facts().uniqueId, firstId) << "each installation has an identity of its own";
 }
 
 TEST(Application, SaysPlainlyThatItCannotSave) {

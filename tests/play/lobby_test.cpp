@@ -114,6 +114,9 @@ TEST_F(Lobby, TheOneButtonModeAsksForAVideoAfterThreePurchases) {
     for (int purchase = 0; purchase < 3; ++purchase) Tap("upgrade");
     EXPECT_EQ(Gems(), 1000 - 100 - 150 - 200);
 
+    Tap("upgrade");
+    Tap("skip");
+    EXPECT_FALSE(Shows("Toys", "Level2")) << "a skipped video buys nothing";
     Visitor().WatchVideo("upgrade");
     EXPECT_EQ(Gems(), 550);
     EXPECT_TRUE(Shows("Toys", "Level2"));

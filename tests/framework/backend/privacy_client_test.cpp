@@ -137,6 +137,18 @@ TEST_F(PrivacyClientTest, AScheduledErasureIsShownInThePlayersLanguageAndCanBeCa
     EXPECT_THAT([&] { Initialize<void>(dialog); }, ThrowsMessage<std::runtime_error>(StrEq("Not scheduled")));
 }
 
+TEST_F(PrivacyClientTest, TheErasureDateTakesThePlaceOfEachMarkAndTheRestOfTheTextStays) {
+    Assets::Define("harbex-l10n/erasure",
+                   R"({"zz": {"title": "{0} {1} %s {{0}} {0}", "body": "", "buttonCancel": "No"}})");
+    const Eraser::Erasure erasure = Erase();
+    ErasureDialog dialog(Session(), "zz");
+    Initialize<void>(dialog);
+    ShowAndPress<void>(dialog, 0);
+    const std::string date =
+        Culture::Current().FormatShortDateTime(std::chrono::sys_seconds(1s * erasure.ScheduledErasure));
+    EXPECT_EQ(presenter->shown.Title, date + " {1} %s {" + date + "} " + date);
+}
+
 TEST_F(PrivacyClientTest, AnErasureThatFellDueCannotBeCancelled) {
     Erase();
     ErasureDialog dialog(Session(), "xx");
