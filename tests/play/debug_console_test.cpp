@@ -5,6 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/common/yeln_log.h"
 #include "framework/core/yeln_framework.h"
 #include "tests/play/game_fixture.h"
 
@@ -15,6 +16,10 @@ using namespace Studio;
 
 class DebugConsoleTest : public GameTest {
 protected:
+    ~DebugConsoleTest() override {
+        YelnFramework::IsRewardedSkipped = false;
+        YelnFramework::IsInterstitialSkipped = false;
+    }
     void EnterAsTester() {
         Launch([](Options& options) { options.dev = true; });
         EnterLevel();
@@ -88,6 +93,23 @@ TEST_F(DebugConsoleTest, ForcesEachFullScreenAdvert) {
             player->GoOnUntil(std::not_fn(IsCoveredBySystem));
         })) << button;
     }
+}
+
+TEST_F(DebugConsoleTest, TheSkipSwitchesShowTheLiveFlagsAndSkipTheRewardedAdvert) {
+    EnterAsTester();
+    std::vector<std::string> lines;
+    const Object owner;
+    YelnFramework::IsInterstitialSkipped = true;
+    EXPECT_EQ(Option("IsInterstitialSkipped").getter(), OptionValue(true));
+    Option("IsRewardedSkipped").setter(true);
+    EXPECT_TRUE(YelnFramework::IsRewardedSkipped);
+
+    GetHand().Wait(3s);
+    YelnLog::OnLog.Subscribe(&owner, [&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    Option("ShowRewarded").action();
+    EXPECT_THAT(lines, ::testing::Contains("Tester skipped rewarded video."));
+    GetHand().Wait(8s);
+    EXPECT_FALSE(IsCoveredBySystem()) << "the advert would have a close button by now";
 }
 
 TEST_F(DebugConsoleTest, ReachesTheAccountAndTheSave) {

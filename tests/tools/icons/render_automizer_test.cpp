@@ -109,8 +109,10 @@ TEST(RenderAutomizerMathTest, ConvertsBetweenPixelsAndDistancesAndNamesTheCorner
     EXPECT_EQ(RenderAutomizer::DistanceToPixels(-0.999f, 100, 1), -99);
 
     const Vec3 extents(1, 2, 3);
-    for (const auto& [dir, offset] : {std::pair{BoundDir::URF, Vec3(1, 2, 3)}, {BoundDir::URB, Vec3(1, 2, -3)},
-                                      {BoundDir::ULF, Vec3(-1, 2, 3)}, {BoundDir::DRF, Vec3(1, -2, 3)},
+    for (const auto& [dir, offset] : {std::pair{BoundDir::URF, Vec3(1, 2, 3)},
+                                      {BoundDir::URB, Vec3(1, 2, -3)},
+                                      {BoundDir::ULF, Vec3(-1, 2, 3)},
+                                      {BoundDir::DRF, Vec3(1, -2, 3)},
                                       {BoundDir::DLB, Vec3(-1, -2, -3)}}) {
         EXPECT_EQ(RenderAutomizer::GetCornerOffset(static_cast<int>(dir), extents), offset) << static_cast<int>(dir);
     }
