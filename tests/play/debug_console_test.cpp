@@ -8,11 +8,14 @@
 #include "framework/core/common/yeln_log.h"
 #include "framework/core/yeln_framework.h"
 #include "tests/play/game_fixture.h"
+#include "tools/console/game_debug_options.h"
 
 namespace App {
 namespace {
 
 using namespace Studio;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 class DebugConsoleTest : public GameTest {
 protected:
@@ -110,6 +113,24 @@ TEST_F(DebugConsoleTest, TheSkipSwitchesShowTheLiveFlagsAndSkipTheRewardedAdvert
     EXPECT_THAT(lines, ::testing::Contains("Tester skipped rewarded video."));
     GetHand().Wait(8s);
     EXPECT_FALSE(IsCoveredBySystem()) << "the advert would have a close button by now";
+}
+
+TEST_F(DebugConsoleTest, AnOverrideReplacesTheFirstOfItsKeyAndARemovalTakesThemAll) {
+    EnterAsTester();
+    auto& overrides = YelnFramework::Settings().DebugOverrideValues;
+    overrides = {{"a", "1"}, {"b", "2"}, {"a", "3"}};
+    const auto pairs = [&] {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const ConfigDetails& entry : overrides) all.emplace_back(entry.Key, entry.Value);
+        return all;
+    };
+    auto& page = GameDebugOptions::Instance();
+
+    page.AddOverrideToYelnFrameworkSettings("a", "4");
+    page.AddOverrideToYelnFrameworkSettings("c", "5");
+    EXPECT_THAT(pairs(), ElementsAre(Pair("a", "4"), Pair("b", "2"), Pair("a", "3"), Pair("c", "5")));
+    page.RemoveOverrideFromYelnFrameworkSettings("a");
+    EXPECT_THAT(pairs(), ElementsAre(Pair("b", "2"), Pair("c", "5")));
 }
 
 TEST_F(DebugConsoleTest, ReachesTheAccountAndTheSave) {
