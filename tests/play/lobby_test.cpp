@@ -502,6 +502,11 @@ TEST_P(LobbyOnScreen, KeepsEveryLabelWithinItsPlace) {
     look("one button for gems");
     for (int purchase = 0; purchase < 3; ++purchase) Tap("upgrade");
     look("one button for a video");
+    Tap("back");
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    GetHand().Wait(1s);
+    ASSERT_TRUE(Scenes::FindFirst<TitleProgressBarUI>());
+    look("level won");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyOnScreen,
