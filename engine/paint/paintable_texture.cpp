@@ -12,7 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kTileSize = 16;
 /// Filtering reads this many texels beyond the mesh's edge, so they are erased with it.
 constexpr int kBleed = 2;
 constexpr int kRedThreshold = 64;
@@ -159,10 +158,14 @@ void PaintableTexture::MapTexels() {
     }
     for (int pass = 0; pass < kBleed; ++pass) surface.Bleed();
 
+    const int across = (picture.width + kTileSize - 1) / kTileSize;
+    lastErasures_.assign(std::size_t(across) * ((picture.height + kTileSize - 1) / kTileSize), 0);
     for (int top = 0; top < picture.height; top += kTileSize) {
         for (int left = 0; left < picture.width; left += kTileSize) {
             Tile tile;
             tile.firstRow = top;
+            tile.firstColumn = left;
+            tile.index = std::size_t(top / kTileSize) * across + left / kTileSize;
             for (int y = top; y < std::min(top + kTileSize, picture.height); ++y) {
                 for (int x = left; x < std::min(left + kTileSize, picture.width); ++x) {
                     if (!surface.At(x, y)) picture.At(x, y).a = 0;  // No brush could ever reach it.
@@ -194,10 +197,13 @@ void PaintableTexture::Erase(const PaintStroke& stroke) {
     const float core = local.radius * local.hardness;
     const StrokeRuler ruler(local);
 
+    ++erasures_;
     for (Tile& tile : tiles_) {
         if (tile.texels.empty() || ruler.DistanceTo(tile.center) >= local.radius + tile.radius) continue;
-        const int endRow = std::min(tile.firstRow + kTileSize, current_->Height());
-        std::vector<Color32>& pixels = current_->EditRows({tile.firstRow, endRow}).pixels;
+        lastErasures_[tile.index] = erasures_;
+        const Texture::Rows rows{tile.firstRow, std::min(tile.firstRow + kTileSize, current_->Height())};
+        const Texture::Columns columns{tile.firstColumn, std::min(tile.firstColumn + kTileSize, current_->Width())};
+        std::vector<Color32>& pixels = current_->EditRegion({rows, columns}).pixels;
         std::erase_if(tile.texels, [&](const Texel& texel) {
             const float distance = ruler.DistanceTo(texel.position);
             if (distance >= local.radius) return false;
@@ -209,6 +215,12 @@ void PaintableTexture::Erase(const PaintStroke& stroke) {
     }
 }
 
+std::size_t PaintableTexture::TileOf(std::size_t texel) const {
+    const auto width = static_cast<std::size_t>(current_->Width());
+    const std::size_t across = (width + kTileSize - 1) / kTileSize;
+    return texel / width / kTileSize * across + texel % width / kTileSize;
+}
+
 void ChannelCounter::SetMaskTexture(std::shared_ptr<Texture> mask) {
     mask_ = std::move(mask);
     generation_ = 0;
@@ -218,19 +230,32 @@ int ChannelCounter::CountR() {
     const auto& paintable = GetNode().Require<PaintableTexture>();
     if (!paintable.Current()) return 0;
     const std::vector<Color32>& pixels = paintable.Current()->Pixels().pixels;
+    const auto isGone = [&pixels](std::uint32_t texel) { return !IsRed(pixels[texel]); };
 
     if (std::exchange(generation_, paintable.Generation()) != paintable.Generation()) {
         const std::vector<Color32>& mask = mask_ ? mask_->Pixels().pixels : pixels;
-        left_.clear();
+        left_.assign(paintable.TileCount(), {});
+        total_ = leftCount_ = 0;
         for (std::uint32_t texel = 0; texel < std::min(pixels.size(), mask.size()); ++texel) {
-            if (paintable.IsOnMesh(texel) && IsRed(mask[texel])) left_.push_back(texel);
+            if (!paintable.IsOnMesh(texel) || !IsRed(mask[texel])) continue;
+            ++total_;
+            if (isGone(texel)) continue;
+            left_[paintable.TileOf(texel)].push_back(texel);
+            ++leftCount_;
         }
-        total_ = left_.size();
+        countedErasures_ = paintable.Erasures();
     }
-    // Brushes only erase, so a texel that is gone need never be looked at again.
-    std::erase_if(left_, [&pixels](std::uint32_t texel) { return !IsRed(pixels[texel]); });
-    const auto count = static_cast<float>(left_.size());
-    return count <= kNegligibleShare * static_cast<float>(total_) ? 0 : static_cast<int>(left_.size());
+    // Brushes only erase, so a texel that is gone need never be looked at again, nor a square that no stroke reached.
+    if (countedErasures_ != paintable.Erasures()) {
+        leftCount_ = 0;
+        for (std::size_t tile = 0; tile < left_.size(); ++tile) {
+            if (paintable.LastErasureOf(tile) > countedErasures_) std::erase_if(left_[tile], isGone);
+            leftCount_ += left_[tile].size();
+        }
+        countedErasures_ = paintable.Erasures();
+    }
+    const auto count = static_cast<float>(leftCount_);
+    return count <= kNegligibleShare * static_cast<float>(total_) ? 0 : static_cast<int>(leftCount_);
 }
 
 }  // namespace Engine

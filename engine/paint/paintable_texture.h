@@ -46,6 +46,16 @@ public:
     /// Counts the activations.
     int Generation() const { return generation_; }
 
+    /// Brushes erase by squares of this side.
+    static constexpr int kTileSize = 16;
+    std::size_t TileCount() const { return lastErasures_.size(); }
+    /// The square that holds a texel.
+    std::size_t TileOf(std::size_t texel) const;
+    /// Counts the strokes that reached the texture.
+    std::uint64_t Erasures() const { return erasures_; }
+    /// The count of the last stroke that may have changed that square; 0 when none has since the activation.
+    std::uint64_t LastErasureOf(std::size_t tile) const { return lastErasures_[tile]; }
+
     /// Lowers the alpha under a stroke given in the world. Going over a place again erases no more.
     void Erase(const PaintStroke& stroke);
 
@@ -63,7 +73,8 @@ private:
     struct Tile {
         Vec3 center{};
         float radius = 0;
-        int firstRow = 0;
+        int firstRow = 0, firstColumn = 0;
+        std::size_t index = 0;
         std::vector<Texel> texels;
     };
 
@@ -76,6 +87,8 @@ private:
     Handle<MeshRenderer> renderer_;
     std::vector<bool> isOnMesh_;
     std::vector<Tile> tiles_;
+    std::vector<std::uint64_t> lastErasures_;
+    std::uint64_t erasures_ = 0;
     int generation_ = 0;
 };
 
@@ -92,9 +105,10 @@ public:
 
 private:
     std::shared_ptr<Texture> mask_;
-    std::vector<std::uint32_t> left_;
-    std::size_t total_ = 0;
+    std::vector<std::vector<std::uint32_t>> left_;  ///< By square of the texture.
+    std::size_t leftCount_ = 0, total_ = 0;
     int generation_ = 0;  ///< Of the texture when `left_` was listed.
+    std::uint64_t countedErasures_ = 0;
 };
 
 }  // namespace Engine

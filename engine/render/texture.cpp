@@ -60,10 +60,15 @@ Bitmap& Texture::Edit() {
 }
 
 Bitmap& Texture::EditRows(Rows rows) {
+    return EditRegion({rows, {0, Width()}});
+}
+
+Bitmap& Texture::EditRegion(Region region) {
     assert(!isTarget_);
     Pixels();
-    const bool wasClean = changed_.end <= changed_.first;
-    changed_ = wasClean ? rows : Rows{std::min(changed_.first, rows.first), std::max(changed_.end, rows.end)};
+    const auto join = [](Rows a, Rows b) { return Rows{std::min(a.first, b.first), std::max(a.end, b.end)}; };
+    const bool wasClean = changed_.rows.end <= changed_.rows.first;
+    changed_ = wasClean ? region : Region{join(changed_.rows, region.rows), join(changed_.columns, region.columns)};
     MarkChanged();
     return pixels_;
 }
@@ -71,7 +76,7 @@ Bitmap& Texture::EditRows(Rows rows) {
 void Texture::Write(int x, int y, const Bitmap& patch) {
     assert(x >= 0 && y >= 0 && x + patch.width <= Width() && y + patch.height <= Height());
     if (patch.pixels.empty()) return;
-    Bitmap& pixels = EditRows({y, y + patch.height});
+    Bitmap& pixels = EditRegion({{y, y + patch.height}, {x, x + patch.width}});
     for (int row = 0; row < patch.height; ++row) std::copy_n(&patch.At(0, row), patch.width, &pixels.At(x, y + row));
 }
 

@@ -23,6 +23,13 @@ public:
     struct Rows {
         int first = 0, end = 0;
     };
+    /// The same for columns.
+    using Columns = Rows;
+    /// A rectangle of pixels.
+    struct Region {
+        Rows rows;
+        Columns columns;
+    };
 
     explicit Texture(Bitmap pixels, TextureOptions options = {});
 
@@ -46,11 +53,13 @@ public:
     Bitmap& Edit();
     /// The same, when only these rows change.
     Bitmap& EditRows(Rows rows);
+    /// The same, when only the pixels of these rows and columns change.
+    Bitmap& EditRegion(Region region);
     /// Copies `patch` in with its top left corner at (x, y). It must fit.
     void Write(int x, int y, const Bitmap& patch);
 
-    /// For the GPU: what changed since it last asked.
-    Rows TakeChangedRows() const { return std::exchange(changed_, {}); }
+    /// For the GPU: what changed since it last asked. Nothing has when its rows are empty.
+    Region TakeChangedRegion() const { return std::exchange(changed_, {}); }
 
 private:
     Bitmap Decode() const;
@@ -60,7 +69,7 @@ private:
     mutable Bitmap half_;  ///< Of `encoded_`, once that has been reduced.
     TextureOptions options_;
     bool isTarget_ = false;
-    mutable Rows changed_;
+    mutable Region changed_;
 };
 
 }  // namespace Engine

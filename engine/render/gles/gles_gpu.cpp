@@ -101,10 +101,16 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
 };
 
-void UploadRows(const Bitmap& bitmap, Texture::Rows rows) {
-    if (rows.end <= rows.first || bitmap.width == 0) return;
-    const Color32* first = &bitmap.At(0, rows.first);
-    std::vector<Color32> pixels(first, first + static_cast<std::size_t>(rows.end - rows.first) * bitmap.width);
+void UploadRegion(const Bitmap& bitmap, Texture::Region region) {
+    const auto [rows, columns] = region;
+    const int width = columns.end - columns.first;
+    if (rows.end <= rows.first || width <= 0) return;
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(rows.end - rows.first) * width);
+    for (int row = rows.first; row < rows.end; ++row) {
+        const Color32* first = &bitmap.At(columns.first, row);
+        pixels.insert(pixels.end(), first, first + width);
+    }
     for (Color32& pixel : pixels) {
         // Most pixels are opaque or clear, and painting uploads many of them in every frame.
         if (pixel.a == 255) continue;
@@ -114,15 +120,15 @@ void UploadRows(const Bitmap& bitmap, Texture::Rows rows) {
         }
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, columns.first, rows.first, width, rows.end - rows.first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void Upload(const Texture& texture, GlTexture& gl) {
     if (!gl.texture) glGenTextures(1, &gl.texture);
     glBindTexture(GL_TEXTURE_2D, gl.texture);
     const TextureOptions& options = texture.Options();
-    Texture::Rows rows = texture.TakeChangedRows();
+    auto [rows, columns] = texture.TakeChangedRegion();
 
     if (const glm::ivec2 size(texture.Width(), texture.Height()); std::exchange(gl.size, size) != size) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -131,13 +137,15 @@ void Upload(const Texture& texture, GlTexture& gl) {
             glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
         rows = {0, size.y};
+        columns = {0, size.x};
     }
     if (texture.IsTarget()) return;
     // In bands, so that a large picture needs no second copy of its size.
     constexpr int kBand = 32;
     const int end = std::min(rows.end, texture.Height());
+    columns = {std::max(columns.first, 0), std::min(columns.end, texture.Width())};
     for (int first = std::max(rows.first, 0); first < end; first += kBand) {
-        UploadRows(texture.Pixels(), {first, std::min(first + kBand, end)});
+        UploadRegion(texture.Pixels(), {{first, std::min(first + kBand, end)}, columns});
     }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -129,6 +129,24 @@ TEST_F(DrawingTest, ErasingAMaskUncoversWhatLiesBeneath) {
     EXPECT_NE(Shown(0, -0.25f), kBlue);
 }
 
+TEST_F(DrawingTest, PatchesOfAMaskReachTheScreenWhereTheyWereWritten) {
+    UnlitSquare("#0000FF", {0, 0, 1});
+    const auto mask = std::make_shared<Texture>(Bitmap(8, 8, Color32{}));
+    Square("{}").OwnMaterial().SetTexture("_AlphaTexture", mask);
+    EXPECT_NE(Shown(0.25f, 0.25f), kBlue);
+    mask->Write(4, 0, Bitmap(4, 3));
+    EXPECT_EQ(Shown(0.25f, 0.25f), kBlue);
+    EXPECT_NE(Shown(-0.25f, 0.25f), kBlue);
+
+    // Two in one frame.
+    mask->Write(0, 5, Bitmap(3, 3));
+    mask->Write(5, 5, Bitmap(3, 3));
+    EXPECT_EQ(Shown(-0.3f, -0.3f), kBlue);
+    EXPECT_EQ(Shown(0.3f, -0.3f), kBlue);
+    EXPECT_NE(Shown(0, -0.3f), kBlue);
+    EXPECT_NE(Shown(-0.25f, 0.25f), kBlue);
+}
+
 TEST_F(DrawingTest, AShadowFallsOnlyBehindItsCaster) {
     Node& wall = Square("{}").GetNode();
     wall.SetLocalScale(Vec3(4));
