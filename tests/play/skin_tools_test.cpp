@@ -1,11 +1,15 @@
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "game/content/tools/skin/pimple_tool.h"
 #include "game/content/tools/skin/worm_tool.h"
+#include "game/core/camera/camera_service.h"
 #include "game/core/signals.h"
 #include "game/levels/game_service.h"
 #include "game/levels/gauges/indicator_service.h"
 #include "game/levels/gauges/round_indicators.h"
 #include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/menus/game_play_menu.h"
 #include "tests/play/game_fixture.h"
 
 namespace App {
@@ -146,6 +150,19 @@ TEST_F(SkinTools, TheHoldGaugeCountsOnlyWhileItsPointerMovesThroughTheZones) {
     gauge.MoveDown();
     GetHand().Wait(2s);
     EXPECT_NEAR(gauge.GetProgress(), std::min(2 * afterClimb, 1.f), 0.05);
+}
+
+TEST_F(SkinTools, TheHoldGaugeOverAnAilmentAtTheTopStaysBelowTheStepIcons) {
+    Enter("blister", "[4]");
+    auto& gauge = *Service<IndicatorService>().GetIndicator<IndicatorRoundFillHandler>();
+    const Camera& camera = *Service<CameraService>().GetMainCamera();
+    gauge.ShowByWorldPosition(camera.ViewportToWorldPoint({0.5f, 0.97f, 5}));
+    GetHand().Wait(1s);
+    const Rect advice = CanvasSystem::ScreenRectOf(*gauge.GetNode().FindDescendant("Advice"));
+    const Rect steps =
+        CanvasSystem::ScreenRectOf(*Scenes::FindFirst<GamePlayMenu>()->GetNode().FindDescendant("Steps"));
+    // Screen rows count from the bottom.
+    EXPECT_LT(advice.max.y, steps.min.y);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void IndicatorRoundFillHandler::Describe(Fields<IndicatorRoundFillHandler>& f) {
     f.Required("rect", &Self::rect_);
     f.Optional("offset", &Self::offset_);
     f.Optional("limit", &Self::limit_);
+    f.Optional("topLimit", &Self::topLimit_);
     f.Required("yellow", &Self::yellow_);
     f.Required("green", &Self::green_);
     f.Required("red", &Self::red_);
@@ -71,7 +72,9 @@ void IndicatorRoundFillHandler::ShowByWorldPosition(Vec3 position) {
     // Anchored at the canvas's bottom left, where the screen's pixels begin too.
     const Vec2 screenPoint = cameraService_->GetMainCamera()->WorldToScreenPoint(position);
     const Vec2 anchored = screenPoint / Canvas::ScaleFactor() + offset_;
-    rect_->SetAnchoredPosition({Clamp(anchored.x, limit_, Canvas::kWidth - limit_), anchored.y});
+    // Below the level's top bar, or its advice is drawn under the step icons.
+    const float highest = Canvas::ScreenArea().Size().y - topLimit_;
+    rect_->SetAnchoredPosition({Clamp(anchored.x, limit_, Canvas::kWidth - limit_), std::min(anchored.y, highest)});
     Show();
 }
 

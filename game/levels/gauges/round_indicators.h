@@ -44,7 +44,8 @@ private:
     CameraService* cameraService_ = nullptr;
     Handle<RectTransform> rect_;
     Vec2 offset_{};
-    float limit_ = 0;  ///< The least distance from the canvas's sides.
+    float limit_ = 0;     ///< The least distance from the canvas's sides.
+    float topLimit_ = 0;  ///< The same from its top.
     // The pointer's angles at which the zones begin.
     float yellow_ = 0;
     float green_ = 0;
