@@ -177,8 +177,13 @@ void CapsuleGenerator::BuildMesh() {
         }
     });
 
-    triangles_.resize((rings - 1) * slots * kQuadCorners.size());
-    ForEach(ParallelFlags::Mesh, rings - 1, [&](std::size_t ring) {
+    // A row of quads depends on nothing but its place, so the rows that the buffer already holds are kept. It holds
+    // those of the pass before the last, which the mesh handed back.
+    const std::size_t rowLength = slots * kQuadCorners.size();
+    const std::size_t rowsKept = std::min(triangles_.size() / rowLength, rings - 1);
+    triangles_.resize((rings - 1) * rowLength);
+    ForEach(ParallelFlags::Mesh, rings - 1 - rowsKept, [&](std::size_t row) {
+        const std::size_t ring = rowsKept + row;
         for (std::size_t slot = 0; slot < slots; ++slot) {
             const std::size_t here = ring * slots + slot, next = ring * slots + (slot + 1) % slots;
             const std::array corners{here, here + slots, next, next + slots};
@@ -188,7 +193,7 @@ void CapsuleGenerator::BuildMesh() {
     });
 
     RecalculateNormals(vertices_, triangles_);
-    mesh_->SetGeometry(vertices_, triangles_);
+    mesh_->SwapGeometry(vertices_, triangles_);
 }
 
 }  // namespace Sanavel
