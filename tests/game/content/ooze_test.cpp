@@ -83,6 +83,25 @@ TEST_F(Tube, JobsGiveTheSameTube) {
     }
 }
 
+TEST_F(Tube, ARebuildAfterGrowingOrShrinkingIsTheTubeBuiltAfresh) {
+    const std::string fields = R"("precision": 6, "additionalDistance": 0.3, "bezierWeight": 0.3)";
+    auto& tube = Build(fields, {{0, 0, 0}, {0.2f, 0, 0}});
+    const auto expectFresh = [&](const std::vector<Vec3>& points) {
+        // Twice, since the mesh hands back the buffers of the pass before.
+        for (int pass = 0; pass < 2; ++pass) {
+            tube.Evaluate();
+            ASSERT_EQ(Geometry(tube).indices, Geometry(Build(fields, points)).indices) << points.size() << pass;
+        }
+    };
+    AddBody(tube, {0.4f, 0, 0});
+    AddBody(tube, {1.4f, 0, 0});
+    expectFresh({{0, 0, 0}, {0.2f, 0, 0}, {0.4f, 0, 0}, {1.4f, 0, 0}});
+    for (int body = 0; body < 4; ++body) tube.AllBodies()[body]->GetNode().SetPosition({body, 0, 0});
+    expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    tube.AllBodies().back()->GetNode().DestroyNow();
+    expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+}
+
 TEST_F(Tube, AtItsLimitItStopsGrowingAndStaysVisible) {
     auto& tube = Build(R"("precision": 8, "additionalDistance": 0.001)", {{0, 0, 0}, {1, 0, 0}});
     EXPECT_FALSE(tube.AtLimit());
