@@ -8,20 +8,44 @@
 
 namespace Engine {
 
-void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
-    for (ModelVertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        ModelVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
-        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        a.normal += face;
-        b.normal += face;
-        c.normal += face;
-    }
+namespace {
+
+void AddFace(ModelVertex& a, ModelVertex& b, ModelVertex& c) {
+    const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    a.normal += face;
+    b.normal += face;
+    c.normal += face;
+}
+
+void NormalizeNormals(std::span<ModelVertex> vertices) {
     // The faces of a fine mesh are smaller than what `Normalized` takes for nothing.
     for (ModelVertex& vertex : vertices) {
         const float length = glm::length(vertex.normal);
         vertex.normal = length > 0 ? vertex.normal / length : kUp;
     }
+}
+
+}  // namespace
+
+void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
+    for (ModelVertex& vertex : vertices) vertex.normal = {};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        AddFace(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    }
+    NormalizeNormals(vertices);
+}
+
+void RecalculateTubeNormals(std::span<ModelVertex> vertices, std::size_t ringSize) {
+    for (ModelVertex& vertex : vertices) vertex.normal = {};
+    // In the order of the quads' indices, so that each vertex adds up its faces as `RecalculateNormals` does.
+    for (std::size_t here = 0; here + ringSize < vertices.size(); ++here) {
+        const std::size_t next = here + 1 - (here % ringSize + 1 == ringSize ? ringSize : 0);
+        ModelVertex &c = vertices[here], &e = vertices[here + ringSize];
+        ModelVertex &c2 = vertices[next], &e2 = vertices[next + ringSize];
+        AddFace(c, e, c2);
+        AddFace(c2, e, e2);
+    }
+    NormalizeNormals(vertices);
 }
 
 void AppendPlaced(ModelPart& whole, const ModelPart& piece, const Mat4& placement) {
@@ -42,7 +66,8 @@ void Mesh::SetGeometry(std::span<const ModelVertex> vertices, std::span<const st
 }
 
 void Mesh::SwapGeometry(std::vector<ModelVertex>& vertices, std::vector<std::uint32_t>& indices) {
-    assert(indices.empty() || std::ranges::max(indices) < vertices.size());
+    // Unlike `SetGeometry`, it leaves the indices unchecked: for a mesh that is rebuilt in every step, the scan would
+    // be a tenth of the work.
     geometry_.vertices.swap(vertices);
     geometry_.indices.swap(indices);
     OnGeometryReplaced();

@@ -192,7 +192,7 @@ void CapsuleGenerator::BuildMesh() {
         }
     });
 
-    RecalculateNormals(vertices_, triangles_);
+    RecalculateTubeNormals(vertices_, slots);
     mesh_->SwapGeometry(vertices_, triangles_);
 }
 
