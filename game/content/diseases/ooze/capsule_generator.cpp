@@ -132,16 +132,17 @@ void CapsuleGenerator::CalculateFrames() {
 
 void CapsuleGenerator::AddEndCaps() {
     const CapsuleGenerationData first = generationData_.front(), last = generationData_.back();
-    for (int ring = 1; ring <= endPointCount_; ++ring) {
+    const auto beyond = [this](CapsuleGenerationData end, Vec3 outward, int ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(endPointCount_);
-        const auto beyond = [&](CapsuleGenerationData end, Vec3 outward) {
-            end.position += outward * endDistance_ * endPointCurve_.Evaluate(t);
-            end.radius *= endRadiusCurve_.Evaluate(t);
-            return end;
-        };
-        generationData_.insert(generationData_.begin(), beyond(first, first.Back()));
-        generationData_.push_back(beyond(last, last.forward));
-    }
+        end.position += outward * endDistance_ * endPointCurve_.Evaluate(t);
+        end.radius *= endRadiusCurve_.Evaluate(t);
+        return end;
+    };
+    // The caps run from front to back like the tube. The tube makes room for the front one only once.
+    std::vector<CapsuleGenerationData> front;
+    for (int ring = endPointCount_; ring >= 1; --ring) front.push_back(beyond(first, first.Back(), ring));
+    for (int ring = 1; ring <= endPointCount_; ++ring) generationData_.push_back(beyond(last, last.forward, ring));
+    generationData_.insert(generationData_.begin(), front.begin(), front.end());
 }
 
 std::vector<Vec2> CapsuleGenerator::RingDirections() const {
