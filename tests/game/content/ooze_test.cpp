@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/device.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/spring_joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -105,6 +106,26 @@ TEST_F(Tube, ARebuildAfterGrowingOrShrinkingIsTheTubeBuiltAfresh) {
     expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     tube.AllBodies().back()->GetNode().DestroyNow();
     expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+}
+
+TEST(TubeUnderPhysics, JobsGrowTheSameOoze) {
+    std::vector<ModelPart> tubes;
+    for (const char* flags : {"", R"("All")"}) {
+        Runtime runtime;
+        Physics::SetGravity({0, -0.4f, 0});  // The squeeze tool's.
+        const Node& ooze = Instantiate(Template::FromJson(fmt::format(
+            R"({{"template": "templates/outer_ear/ooze", "components": {{"CapsuleGenerator": {{"parallelFlags": [{}]}}}},
+                "overrides": {{"Spawner": {{"components": {{"CapsuleBoneGenerator": {{"interval": 0, "bodyLimit": 150}}}}}}}}}})",
+            flags)));
+        ooze.GetComponentInChildren<CapsuleBoneGenerator>()->SetUpdateEnabled(true);
+        runtime.StepFor(4s);
+        ASSERT_EQ(ooze.Require<CapsuleGenerator>().AllBodies().size(), 150u);
+        tubes.push_back(ooze.Require<MeshRenderer>().CurrentMesh().Geometry());
+    }
+    ASSERT_EQ(tubes[1].indices, tubes[0].indices);
+    for (std::size_t i = 0; i < tubes[0].vertices.size(); ++i) {
+        ASSERT_THAT(tubes[1].vertices[i].position, IsNear(tubes[0].vertices[i].position)) << i;
+    }
 }
 
 TEST_F(Tube, AtItsLimitItStopsGrowingAndStaysVisible) {
