@@ -8,44 +8,20 @@
 
 namespace Engine {
 
-namespace {
-
-void AddFace(ModelVertex& a, ModelVertex& b, ModelVertex& c) {
-    const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-    a.normal += face;
-    b.normal += face;
-    c.normal += face;
-}
-
-void NormalizeNormals(std::span<ModelVertex> vertices) {
+void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
+    for (ModelVertex& vertex : vertices) vertex.normal = {};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ModelVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += face;
+        b.normal += face;
+        c.normal += face;
+    }
     // The faces of a fine mesh are smaller than what `Normalized` takes for nothing.
     for (ModelVertex& vertex : vertices) {
         const float length = glm::length(vertex.normal);
         vertex.normal = length > 0 ? vertex.normal / length : kUp;
     }
-}
-
-}  // namespace
-
-void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices) {
-    for (ModelVertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        AddFace(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
-    }
-    NormalizeNormals(vertices);
-}
-
-void RecalculateTubeNormals(std::span<ModelVertex> vertices, std::size_t ringSize) {
-    for (ModelVertex& vertex : vertices) vertex.normal = {};
-    // In the order of the quads' indices, so that each vertex adds up its faces as `RecalculateNormals` does.
-    for (std::size_t here = 0; here + ringSize < vertices.size(); ++here) {
-        const std::size_t next = here + 1 - (here % ringSize + 1 == ringSize ? ringSize : 0);
-        ModelVertex &c = vertices[here], &e = vertices[here + ringSize];
-        ModelVertex &c2 = vertices[next], &e2 = vertices[next + ringSize];
-        AddFace(c, e, c2);
-        AddFace(c2, e, e2);
-    }
-    NormalizeNormals(vertices);
 }
 
 void AppendPlaced(ModelPart& whole, const ModelPart& piece, const Mat4& placement) {

@@ -11,9 +11,6 @@ inline constexpr float kFullWeight = 100;
 
 /// Gives each vertex the mean direction of its triangles, weighted by their areas; up when they have none.
 void RecalculateNormals(std::span<ModelVertex> vertices, std::span<const std::uint32_t> indices);
-/// The same for a tube: rings of `ringSize` vertices, each joined to the next by quads whose triangles are (c, e, c')
-/// and (c', e, e'), with c and c' neighbours in one ring and e and e' those after them in the next. Needs no indices.
-void RecalculateTubeNormals(std::span<ModelVertex> vertices, std::size_t ringSize);
 
 /// Adds the triangles of `piece` to `whole`, so that many small things that never move are one draw. `placement` must
 /// scale every axis alike, and not mirror. Blend shapes and bones are left behind.

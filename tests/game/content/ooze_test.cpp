@@ -5,7 +5,6 @@
 #include "engine/physics/spring_joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_shaping.h"
 #include "game/content/diseases/ooze/capsule_bone_generator.h"
 #include "game/content/diseases/ooze/capsule_generator.h"
 #include "game/content/diseases/ooze/pimple_squeeze_handler.h"
@@ -76,10 +75,6 @@ TEST_F(Tube, JobsGiveTheSameTube) {
     for (int i = 0; i < 500; ++i) coil.emplace_back(std::cos(i * 0.6f), i * 0.01f, std::sin(i * 0.6f));
     const std::string fields = R"("precision": 8, "additionalDistance": 0.25, "bezierWeight": 0.3)";
     const ModelPart& serial = Geometry(Build(fields, coil));
-    std::vector<ModelVertex> recalculated = serial.vertices;
-    RecalculateNormals(recalculated, serial.indices);
-    for (std::size_t i = 0; i < serial.vertices.size(); ++i)
-        ASSERT_EQ(serial.vertices[i].normal, recalculated[i].normal);
     for (const char* stage : {"BaseData", "Data", "Mesh", "All"}) {
         const ModelPart& jobs = Geometry(Build(fmt::format(R"({}, "parallelFlags": ["{}"])", fields, stage), coil));
         ASSERT_EQ(jobs.indices, serial.indices) << stage;

@@ -193,7 +193,7 @@ void CapsuleGenerator::BuildMesh() {
         }
     });
 
-    RecalculateTubeNormals(vertices_, slots);
+    RecalculateNormals(vertices_, triangles_);
     mesh_->SwapGeometry(vertices_, triangles_);
 }
 
