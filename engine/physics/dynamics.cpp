@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/physics/bullet_units.h"
 #include "engine/physics/physics_system.h"
@@ -19,10 +20,6 @@ constexpr float kFastestSpin = 7.0f;  ///< Radians per second.
 constexpr std::uint64_t kScatterPrime = 2654435761;
 constexpr float kNoOffset = 1e-3f;    ///< In Bullet's units.
 constexpr float kNoTurn = 0.999999f;  ///< The cosine of half the angle.
-
-struct EveryPair : btOverlapCallback {
-    bool processOverlap(btBroadphasePair&) override { return true; }
-};
 
 int Depth(const Node& node) {
     return node.Parent() ? Depth(*node.Parent()) + 1 : 0;
@@ -43,9 +40,10 @@ float AfterDrag(float drag) {
 }  // namespace
 
 struct Dynamics::Body {
-    explicit Body(Rigidbody& rigidbody) : rigidbody(rigidbody), native(rigidbody.Mass(), nullptr, &point) {
-        native.setWorldTransform(ToBullet(Pose{rigidbody.GetNode().Position(), rigidbody.GetNode().Rotation()}));
+    explicit Body(Rigidbody& rigidbody) : native(rigidbody.Mass(), nullptr, &point) {
         native.setFriction(kFriction);
+        // It is told its velocity in every step, so it must never be put to sleep.
+        native.forceActivationState(DISABLE_DEACTIVATION);
     }
 
     bool IsSolid() const { return shapes.getNumChildShapes() > 0; }
@@ -56,30 +54,59 @@ struct Dynamics::Body {
         const bool isAligned = place.getOrigin().length() < kNoOffset && std::abs(place.getRotation().w()) > kNoTurn;
         return isAligned ? *shapes.getChildShape(0) : shapes;
     }
+    /// Makes it as it is in a new step: without shapes, filters or bodies it ignores.
+    void Reset(const Rigidbody& rigidbody) {
+        for (const btCollisionObject* other : ignored) native.setIgnoreCollisionCheck(other, false);
+        ignored.clear();
+        while (shapes.getNumChildShapes() > 0) shapes.removeChildShapeByIndex(shapes.getNumChildShapes() - 1);
+        group = mask = 0;
+        const btTransform pose = ToBullet(Pose{rigidbody.GetNode().Position(), rigidbody.GetNode().Rotation()});
+        native.setWorldTransform(pose);
+        native.setInterpolationWorldTransform(pose);
+    }
+    void Ignore(const btCollisionObject& other) {
+        if (!native.checkCollideWithOverride(&other)) return;
+        native.setIgnoreCollisionCheck(&other, true);
+        ignored.push_back(&other);
+    }
 
-    Rigidbody& rigidbody;
     btSphereShape point{1.0f};  ///< Stands in while it has no collider, and then meets nothing.
     btCompoundShape shapes{false};
     btRigidBody native;
     int group = 0;
     int mask = 0;
+    std::vector<const btCollisionObject*> ignored;
+    // As the world has it.
+    bool isInWorld = false;
+    int worldGroup = 0;
+    int worldMask = 0;
+    const btCollisionShape* worldShape = nullptr;
+    int worldShapeType = -1;
 };
 
+/// Keeps the bodies, so that Bullet need not find their pairs and make their contact algorithms anew in every step.
+/// The obstacles are added for each step and removed after it.
 struct Dynamics::Simulation {
     Simulation() {
         world.setGravity({0, 0, 0});
         broadphase.m_deferedcollide = true;  // Pairs are looked for once in a step, not for each object that is added.
     }
-    ~Simulation() { Clear(); }
+    ~Simulation() {
+        RemoveObstacles();
+        for (const auto& [rigidbody, body] : bodyOf) Remove(*body);
+    }
 
-    void Clear() {
-        // First, or removing each object would search all of them.
-        EveryPair toRemove;
-        broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&toRemove, &dispatcher);
-        auto& objects = world.getCollisionObjectArray();
-        while (objects.size() > 0) world.removeCollisionObject(objects[objects.size() - 1]);
-        bodies.clear();
-        bodyOf.clear();
+    void Add(Body& body) {
+        world.addRigidBody(&body.native, body.group, body.mask);
+        body.isInWorld = true;
+        body.worldGroup = body.group;
+        body.worldMask = body.mask;
+    }
+    void Remove(Body& body) {
+        if (std::exchange(body.isInWorld, false)) world.removeRigidBody(&body.native);
+    }
+    void RemoveObstacles() {
+        for (btCollisionObject& obstacle : obstacles) world.removeCollisionObject(&obstacle);
         obstacles.clear();
     }
 
@@ -88,8 +115,8 @@ struct Dynamics::Simulation {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::deque<Body> bodies;
-    std::unordered_map<const Rigidbody*, Body*> bodyOf;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<Body>> bodyOf;
+    std::vector<Rigidbody*> bodies;  ///< This step's, parents first.
     std::deque<btCollisionObject> obstacles;
 };
 
@@ -100,24 +127,46 @@ void Dynamics::Step(const PhysicsScene& scene) {
     AddBodies(scene);
     AddColliders(scene);
     // Out of order: the bodies of a chain, added one after the other, would make Bullet's search tree a list.
-    auto& bodies = simulation_->bodies;
+    const auto& bodies = simulation_->bodies;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Body& body = bodies[i * kScatterPrime % bodies.size()];
-        Accelerate(body, scene);
-        simulation_->world.addRigidBody(&body.native, body.group, body.mask);
+        Rigidbody& rigidbody = *bodies[i * kScatterPrime % bodies.size()];
+        Body& body = *Find(&rigidbody);
+        Accelerate(body, rigidbody, scene);
+        if (body.isInWorld && (body.group != body.worldGroup || body.mask != body.worldMask)) simulation_->Remove(body);
+        if (!body.isInWorld) simulation_->Add(body);
     }
     for (SpringJoint* joint : scene.joints) Pull(*joint);
     simulation_->world.stepSimulation(kStep, 0);
     MoveNodes();
-    simulation_->Clear();
+    simulation_->RemoveObstacles();
 }
 
 void Dynamics::AddBodies(const PhysicsScene& scene) {
-    std::vector<Rigidbody*> dynamic = scene.bodies;
-    std::erase_if(dynamic, [](const Rigidbody* body) { return body->IsKinematic(); });
+    auto& bodies = simulation_->bodies;
+    bodies = scene.bodies;
+    std::erase_if(bodies, [](const Rigidbody* body) { return body->IsKinematic(); });
     // Parents first, or placing a parent would drag its placed children along.
-    std::ranges::stable_sort(dynamic, {}, [](const Rigidbody* body) { return Depth(body->GetNode()); });
-    for (Rigidbody* body : dynamic) simulation_->bodyOf[body] = &simulation_->bodies.emplace_back(*body);
+    std::ranges::stable_sort(bodies, {}, [](const Rigidbody* body) { return Depth(body->GetNode()); });
+
+    // A body that is gone or kinematic leaves the world. Its rigid body may be destroyed, so it is only compared.
+    const std::unordered_set<const Rigidbody*> present(bodies.begin(), bodies.end());
+    std::vector<const Rigidbody*> gone;
+    for (const auto& [rigidbody, body] : simulation_->bodyOf) {
+        if (!present.contains(rigidbody)) gone.push_back(rigidbody);
+    }
+    // The world's order is the solver's, so it must not hang on where the bodies lie in memory.
+    const auto place = [this](const Rigidbody* rigidbody) { return Find(rigidbody)->native.getWorldArrayIndex(); };
+    std::ranges::sort(gone, std::greater(), place);
+    for (const Rigidbody* rigidbody : gone) {
+        simulation_->Remove(*Find(rigidbody));
+        simulation_->bodyOf.erase(rigidbody);
+    }
+    for (Rigidbody* rigidbody : bodies) {
+        auto& body = simulation_->bodyOf[rigidbody];
+        if (!body) body = std::make_unique<Body>(*rigidbody);
+    }
+    // Only now, since a body that left may still be in the lists of those it was joined to.
+    for (Rigidbody* rigidbody : bodies) Find(rigidbody)->Reset(*rigidbody);
 }
 
 void Dynamics::AddColliders(const PhysicsScene& scene) {
@@ -147,12 +196,19 @@ void Dynamics::AddColliders(const PhysicsScene& scene) {
     }
 }
 
-void Dynamics::Accelerate(Body& body, const PhysicsScene& scene) {
-    Rigidbody& source = body.rigidbody;
+void Dynamics::Accelerate(Body& body, Rigidbody& source, const PhysicsScene& scene) {
     btVector3 inertia = ToBulletDirection(Vec3(source.mass_ * kBulletScale * kBulletScale));
-    if (body.IsSolid()) {
-        body.native.setCollisionShape(&body.Hull());
-        body.shapes.calculateLocalInertia(source.mass_, inertia);
+    btCollisionShape& shape = body.IsSolid() ? body.Hull() : body.point;
+    if (body.IsSolid()) body.shapes.calculateLocalInertia(source.mass_, inertia);
+    body.native.setCollisionShape(&shape);
+    // The pairs that the world keeps hold contact algorithms made for the shapes of their bodies.
+    if (&shape != body.worldShape || shape.getShapeType() != body.worldShapeType) {
+        if (body.isInWorld) {
+            simulation_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.native.getBroadphaseHandle(),
+                                                                                   &simulation_->dispatcher);
+        }
+        body.worldShape = &shape;
+        body.worldShapeType = shape.getShapeType();
     }
     body.native.setMassProps(source.mass_, inertia);
     body.native.updateInertiaTensor();
@@ -176,7 +232,7 @@ void Dynamics::Pull(SpringJoint& joint) {
     const Vec3 there = connected ? connected->GetNode().TransformPoint(joint.connectedAnchor) : joint.connectedAnchor;
     Body* own = Find(joint.GetNode().GetComponent<Rigidbody>());
     Body* other = Find(connected);
-    if (own && other && !joint.enableCollision) own->native.setIgnoreCollisionCheck(&other->native, true);
+    if (own && other && !joint.enableCollision) own->Ignore(other->native);
 
     const float distance = glm::distance(here, there);
     const float stretch = (distance - Clamp(distance, joint.minDistance, joint.maxDistance)) * kBulletScale;
@@ -205,18 +261,19 @@ void Dynamics::Pull(SpringJoint& joint) {
 }
 
 void Dynamics::MoveNodes() {
-    for (const Body& body : simulation_->bodies) {
-        const Pose pose = FromBullet(body.native.getWorldTransform());
-        body.rigidbody.GetNode().SetPosition(pose.position);
-        body.rigidbody.GetNode().SetRotation(pose.rotation);
-        body.rigidbody.velocity_ = FromBullet(body.native.getLinearVelocity());
-        body.rigidbody.angularVelocity_ = FromBulletDirection(body.native.getAngularVelocity());
+    for (Rigidbody* rigidbody : simulation_->bodies) {
+        const btRigidBody& native = Find(rigidbody)->native;
+        const Pose pose = FromBullet(native.getWorldTransform());
+        rigidbody->GetNode().SetPosition(pose.position);
+        rigidbody->GetNode().SetRotation(pose.rotation);
+        rigidbody->velocity_ = FromBullet(native.getLinearVelocity());
+        rigidbody->angularVelocity_ = FromBulletDirection(native.getAngularVelocity());
     }
 }
 
 Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
     const auto found = simulation_->bodyOf.find(rigidbody);
-    return found == simulation_->bodyOf.end() ? nullptr : found->second;
+    return found == simulation_->bodyOf.end() ? nullptr : found->second.get();
 }
 
 }  // namespace Engine

@@ -8,8 +8,10 @@ struct PhysicsScene;
 class Rigidbody;
 class SpringJoint;
 
-/// Moves the dynamic bodies. Bullet's world is filled from the nodes for each step and emptied after it: there are few
-/// bodies and they are short-lived, and this way nothing can go stale when nodes are moved, scaled or destroyed.
+/// Moves the dynamic bodies. Bullet keeps a body for each dynamic rigid body, so that it keeps their pairs from step to
+/// step, but everything else is taken from the nodes for each step: their poses, shapes, layers and joints, and the
+/// obstacles, which are added for the step and removed after it. So nothing can go stale when nodes are moved, scaled
+/// or destroyed.
 class Dynamics {
 public:
     Dynamics();
@@ -23,7 +25,7 @@ private:
 
     void AddBodies(const PhysicsScene& scene);
     void AddColliders(const PhysicsScene& scene);
-    void Accelerate(Body& body, const PhysicsScene& scene);
+    void Accelerate(Body& body, Rigidbody& source, const PhysicsScene& scene);
     void Pull(SpringJoint& joint);
     void MoveNodes();
     Body* Find(const Rigidbody* rigidbody);

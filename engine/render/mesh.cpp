@@ -38,6 +38,18 @@ void Mesh::SetGeometry(std::span<const ModelVertex> vertices, std::span<const st
     assert(indices.empty() || std::ranges::max(indices) < vertices.size());
     geometry_.vertices.assign(vertices.begin(), vertices.end());
     geometry_.indices.assign(indices.begin(), indices.end());
+    OnGeometryReplaced();
+}
+
+void Mesh::SwapGeometry(std::vector<ModelVertex>& vertices, std::vector<std::uint32_t>& indices) {
+    // Unlike `SetGeometry`, it leaves the indices unchecked: for a mesh that is rebuilt in every step, the scan would
+    // be a tenth of the work.
+    geometry_.vertices.swap(vertices);
+    geometry_.indices.swap(indices);
+    OnGeometryReplaced();
+}
+
+void Mesh::OnGeometryReplaced() {
     geometry_.blendShapes.clear();
     geometry_.influences.clear();
     geometry_.Measure();

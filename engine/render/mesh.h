@@ -21,10 +21,15 @@ public:
 
     /// Every index must name one of `vertices`; `cross(b - a, c - a)` of a triangle points outwards.
     void SetGeometry(std::span<const ModelVertex> vertices, std::span<const std::uint32_t> indices);
+    /// As `SetGeometry`, without copying or checking the indices: takes the buffers, and hands back the ones it had,
+    /// for the next rebuild.
+    void SwapGeometry(std::vector<ModelVertex>& vertices, std::vector<std::uint32_t>& indices);
     /// Becomes `source` under blend shape `weights` (0 to 100) and `bones` (each from the rest pose to its place).
     void Deform(const Mesh& source, std::span<const float> weights, std::span<const Mat4> bones);
 
 private:
+    void OnGeometryReplaced();
+
     ModelPart geometry_;
 };
 

@@ -111,6 +111,34 @@ TEST_F(PhysicsTest, OnlyASolidBodyLandsOnTheGround) {
     EXPECT_LT(ghost.Position().y, -10);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestFollowsTheChangesOfItsColliderAndComesBackAfresh) {
+    MakeGround();
+    Node& ball =
+        Make(R"({"position": [0, 0.2, 0], "components": {"Rigidbody": {}, "SphereCollider": {"radius": 0.05}}})");
+    runtime.StepFor(2s);
+    ball.SetLocalScale(Vec3(2));
+    runtime.StepFor(1s);
+    EXPECT_THAT(ball.Position(), IsNear({0, 0.1f, 0}, 0.01f));
+
+    auto& body = ball.Require<Rigidbody>();
+    body.SetKinematic(true);
+    ball.SetPosition({0, 0.5f, 0});
+    runtime.StepFor(0.5s);
+    body.SetKinematic(false);
+    runtime.StepFor(2s);
+    EXPECT_THAT(ball.Position(), IsNear({0, 0.1f, 0}, 0.01f));
+
+    // On a ball of its own size, until it stops meeting other bodies.
+    Node& top =
+        Make(R"({"position": [0, 0.35, 0], "components": {"Rigidbody": {}, "SphereCollider": {"radius": 0.05}}})");
+    runtime.StepFor(1s);
+    EXPECT_THAT(top.Position(), IsNear({0, 0.25f, 0}, 0.01f));
+    top.Require<SphereCollider>().SetContactLayers({});
+    runtime.StepFor(1s);
+    EXPECT_LT(top.Position().y, -1);
+    EXPECT_THAT(ball.Position(), IsNear({0, 0.1f, 0}, 0.01f));
+}
+
 TEST_F(PhysicsTest, ASpringIsSlackWithinItsBandAndLetsGoOfADestroyedBody) {
     Node& hook = Make(R"({"name": "Hook", "components": {"Rigidbody": {"isKinematic": true}}, "children": [
         {"name": "Weight", "position": [0, -0.5, 0], "components": {"Rigidbody": {"useGravity": false, "drag": 3},

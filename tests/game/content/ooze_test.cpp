@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/device.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/spring_joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -80,6 +81,45 @@ TEST_F(Tube, JobsGiveTheSameTube) {
         for (std::size_t i = 0; i < serial.vertices.size(); ++i) {
             ASSERT_THAT(jobs.vertices[i].position, IsNear(serial.vertices[i].position)) << stage << i;
         }
+    }
+}
+
+TEST_F(Tube, ARebuildAfterGrowingOrShrinkingIsTheTubeBuiltAfresh) {
+    const std::string fields = R"("precision": 6, "additionalDistance": 0.3, "bezierWeight": 0.3)";
+    auto& tube = Build(fields, {{0, 0, 0}, {0.2f, 0, 0}});
+    const auto expectFresh = [&](const std::vector<Vec3>& points) {
+        // Twice, since the mesh hands back the buffers of the pass before.
+        for (int pass = 0; pass < 2; ++pass) {
+            tube.Evaluate();
+            ASSERT_EQ(Geometry(tube).indices, Geometry(Build(fields, points)).indices) << points.size() << pass;
+        }
+    };
+    AddBody(tube, {0.4f, 0, 0});
+    AddBody(tube, {1.4f, 0, 0});
+    expectFresh({{0, 0, 0}, {0.2f, 0, 0}, {0.4f, 0, 0}, {1.4f, 0, 0}});
+    for (int body = 0; body < 4; ++body) tube.AllBodies()[body]->GetNode().SetPosition({body, 0, 0});
+    expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    tube.AllBodies().back()->GetNode().DestroyNow();
+    expectFresh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+}
+
+TEST(TubeUnderPhysics, JobsGrowTheSameOoze) {
+    std::vector<ModelPart> tubes;
+    for (const char* flags : {"", R"("All")"}) {
+        Runtime runtime;
+        Physics::SetGravity({0, -0.4f, 0});  // The squeeze tool's.
+        const Node& ooze = Instantiate(Template::FromJson(fmt::format(
+            R"({{"template": "templates/outer_ear/ooze", "components": {{"CapsuleGenerator": {{"parallelFlags": [{}]}}}},
+                "overrides": {{"Spawner": {{"components": {{"CapsuleBoneGenerator": {{"interval": 0, "bodyLimit": 150}}}}}}}}}})",
+            flags)));
+        ooze.GetComponentInChildren<CapsuleBoneGenerator>()->SetUpdateEnabled(true);
+        runtime.StepFor(4s);
+        ASSERT_EQ(ooze.Require<CapsuleGenerator>().AllBodies().size(), 150u);
+        tubes.push_back(ooze.Require<MeshRenderer>().CurrentMesh().Geometry());
+    }
+    ASSERT_EQ(tubes[1].indices, tubes[0].indices);
+    for (std::size_t i = 0; i < tubes[0].vertices.size(); ++i) {
+        ASSERT_THAT(tubes[1].vertices[i].position, IsNear(tubes[0].vertices[i].position)) << i;
     }
 }
 

@@ -132,16 +132,17 @@ void CapsuleGenerator::CalculateFrames() {
 
 void CapsuleGenerator::AddEndCaps() {
     const CapsuleGenerationData first = generationData_.front(), last = generationData_.back();
-    for (int ring = 1; ring <= endPointCount_; ++ring) {
+    const auto beyond = [this](CapsuleGenerationData end, Vec3 outward, int ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(endPointCount_);
-        const auto beyond = [&](CapsuleGenerationData end, Vec3 outward) {
-            end.position += outward * endDistance_ * endPointCurve_.Evaluate(t);
-            end.radius *= endRadiusCurve_.Evaluate(t);
-            return end;
-        };
-        generationData_.insert(generationData_.begin(), beyond(first, first.Back()));
-        generationData_.push_back(beyond(last, last.forward));
-    }
+        end.position += outward * endDistance_ * endPointCurve_.Evaluate(t);
+        end.radius *= endRadiusCurve_.Evaluate(t);
+        return end;
+    };
+    // The caps run from front to back like the tube. The tube makes room for the front one only once.
+    std::vector<CapsuleGenerationData> front;
+    for (int ring = endPointCount_; ring >= 1; --ring) front.push_back(beyond(first, first.Back(), ring));
+    for (int ring = 1; ring <= endPointCount_; ++ring) generationData_.push_back(beyond(last, last.forward, ring));
+    generationData_.insert(generationData_.begin(), front.begin(), front.end());
 }
 
 std::vector<Vec2> CapsuleGenerator::RingDirections() const {
@@ -177,8 +178,13 @@ void CapsuleGenerator::BuildMesh() {
         }
     });
 
-    triangles_.resize((rings - 1) * slots * kQuadCorners.size());
-    ForEach(ParallelFlags::Mesh, rings - 1, [&](std::size_t ring) {
+    // A row of quads depends on nothing but its place, so the rows that the buffer already holds are kept. It holds
+    // those of the pass before the last, which the mesh handed back.
+    const std::size_t rowLength = slots * kQuadCorners.size();
+    const std::size_t rowsKept = std::min(triangles_.size() / rowLength, rings - 1);
+    triangles_.resize((rings - 1) * rowLength);
+    ForEach(ParallelFlags::Mesh, rings - 1 - rowsKept, [&](std::size_t row) {
+        const std::size_t ring = rowsKept + row;
         for (std::size_t slot = 0; slot < slots; ++slot) {
             const std::size_t here = ring * slots + slot, next = ring * slots + (slot + 1) % slots;
             const std::array corners{here, here + slots, next, next + slots};
@@ -188,7 +194,7 @@ void CapsuleGenerator::BuildMesh() {
     });
 
     RecalculateNormals(vertices_, triangles_);
-    mesh_->SetGeometry(vertices_, triangles_);
+    mesh_->SwapGeometry(vertices_, triangles_);
 }
 
 }  // namespace Sanavel
