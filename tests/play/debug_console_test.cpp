@@ -5,16 +5,24 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/common/yeln_log.h"
 #include "framework/core/yeln_framework.h"
 #include "tests/play/game_fixture.h"
+#include "tools/console/game_debug_options.h"
 
 namespace App {
 namespace {
 
 using namespace Studio;
+using ::testing::ElementsAre;
+using ::testing::Pair;
 
 class DebugConsoleTest : public GameTest {
 protected:
+    ~DebugConsoleTest() override {
+        YelnFramework::IsRewardedSkipped = false;
+        YelnFramework::IsInterstitialSkipped = false;
+    }
     void EnterAsTester() {
         Launch([](Options& options) { options.dev = true; });
         EnterLevel();
@@ -88,6 +96,41 @@ TEST_F(DebugConsoleTest, ForcesEachFullScreenAdvert) {
             player->GoOnUntil(std::not_fn(IsCoveredBySystem));
         })) << button;
     }
+}
+
+TEST_F(DebugConsoleTest, TheSkipSwitchesShowTheLiveFlagsAndSkipTheRewardedAdvert) {
+    EnterAsTester();
+    std::vector<std::string> lines;
+    const Object owner;
+    YelnFramework::IsInterstitialSkipped = true;
+    EXPECT_EQ(Option("IsInterstitialSkipped").getter(), OptionValue(true));
+    Option("IsRewardedSkipped").setter(true);
+    EXPECT_TRUE(YelnFramework::IsRewardedSkipped);
+
+    GetHand().Wait(3s);
+    YelnLog::OnLog.Subscribe(&owner, [&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+    Option("ShowRewarded").action();
+    EXPECT_THAT(lines, ::testing::Contains("Tester skipped rewarded video."));
+    GetHand().Wait(8s);
+    EXPECT_FALSE(IsCoveredBySystem()) << "the advert would have a close button by now";
+}
+
+TEST_F(DebugConsoleTest, AnOverrideReplacesTheFirstOfItsKeyAndARemovalTakesThemAll) {
+    EnterAsTester();
+    auto& overrides = YelnFramework::Settings().DebugOverrideValues;
+    overrides = {{"a", "1"}, {"b", "2"}, {"a", "3"}};
+    const auto pairs = [&] {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const ConfigDetails& entry : overrides) all.emplace_back(entry.Key, entry.Value);
+        return all;
+    };
+    auto& page = GameDebugOptions::Instance();
+
+    page.AddOverrideToYelnFrameworkSettings("a", "4");
+    page.AddOverrideToYelnFrameworkSettings("c", "5");
+    EXPECT_THAT(pairs(), ElementsAre(Pair("a", "4"), Pair("b", "2"), Pair("a", "3"), Pair("c", "5")));
+    page.RemoveOverrideFromYelnFrameworkSettings("a");
+    EXPECT_THAT(pairs(), ElementsAre(Pair("b", "2"), Pair("c", "5")));
 }
 
 TEST_F(DebugConsoleTest, ReachesTheAccountAndTheSave) {

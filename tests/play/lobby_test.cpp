@@ -1,4 +1,5 @@
 #include "app/playtest/clinic_visitor.h"
+#include "app/playtest/gesture.h"
 #include "app/playtest/way_through.h"
 #include "engine/input/camera_rig.h"
 #include "engine/input/input.h"
@@ -6,11 +7,16 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/yeln_framework.h"
+#include "game/core/popups/base_popup.h"
 #include "game/core/save/preference_arrays.h"
 #include "game/core/save/save_service.h"
 #include "game/levels/data/mini_game_data.h"
+#include "game/levels/menus/base_menu.h"
 #include "game/levels/menus/menu_service.h"
 #include "game/levels/order/level_service.h"
 #include "game/meta/achievements/achievement_menu_handler.h"
@@ -19,6 +25,7 @@
 #include "game/meta/decorations/decoration_upgrade_popup.h"
 #include "game/meta/lobby/meta_handler.h"
 #include "game/meta/lobby/meta_menus.h"
+#include "game/meta/lobby/player_name.h"
 #include "game/meta/lobby/vip_level_popup.h"
 #include "game/meta/titles/progression_widgets.h"
 #include "game/meta/titles/title_frame_handler.h"
@@ -353,6 +360,159 @@ TEST_F(Lobby, HastyTapsLeaveNoMenuOverALevel) {
     GetHand().Wait(1s);
     EXPECT_FALSE(Scenes::FindFirst<MetaMenu>());
 }
+
+/// Where a label's letters are drawn in its own space, when it is seen at all: from the deepest descender to the
+/// tallest ascender of the font, over the width of the characters but for spaces.
+std::optional<Rect> InkOf(const Text& text) {
+    constexpr float kUnseen = 0.05f;
+    constexpr float kAscender = 0.78f;
+    constexpr float kDescender = 0.22f;
+    const TextLayout& layout = text.Layout();
+    if (!text.IsActiveAndEnabled() || CanvasSystem::PoseOf(text.GetNode()).tint.a * text.Alpha() < kUnseen) return {};
+    const float size = layout.FontSize();
+    std::optional<Rect> ink;
+    for (const auto& glyph : layout.Glyphs()) {
+        if (glyph.character.code == U' ') continue;
+        const Rect letter{glyph.pen - Vec2(0, kDescender * size), glyph.pen + Vec2(glyph.advance, kAscender * size)};
+        ink = ink ? Rect{glm::min(ink->min, letter.min), glm::max(ink->max, letter.max)} : letter;
+    }
+    return ink;
+}
+
+/// The screen pixels of the letters that are not cut off.
+std::optional<Rect> OnScreen(const Text& text, const Rect& ink) {
+    const ScreenPose pose = CanvasSystem::PoseOf(text.GetNode());
+    Rect screen = pose.ScreenBounds(ink);
+    if (pose.clip) screen = {glm::max(screen.min, pose.clip->min), glm::min(screen.max, pose.clip->max)};
+    if (screen.min.x >= screen.max.x || screen.min.y >= screen.max.y) return {};
+    return screen;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouch = 2;
+    const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return shared.x > kTouch && shared.y > kTouch;
+}
+
+/// What a label is laid out with: its popup, else its menu, else its canvas, else itself in the world.
+const Node* LayerOf(const Text& text) {
+    if (const auto* popup = text.GetNode().GetComponentInParent<BasePopup>()) return &popup->GetNode();
+    if (const auto* menu = text.GetNode().GetComponentInParent<BaseMenu>()) return &menu->GetNode();
+    const auto* canvas = text.GetNode().GetComponentInParent<Canvas>();
+    return canvas ? &canvas->Root().GetNode() : &text.GetNode();
+}
+
+std::string Describe(const Text& text) {
+    return fmt::format("{} \"{}\"", text.GetNode().Path(), text.GetText());
+}
+
+/// The labels that are drawn now and need more room than their rectangles give them, that cover one another within
+/// their layer, or that lie under the banner.
+std::vector<std::string> Misplaced() {
+    constexpr float kSlack = 0.5f;
+    std::vector<std::string> found;
+    std::vector<std::pair<const Text*, Rect>> seen;
+    const Canvas* banner = nullptr;
+    for (const Canvas* canvas : Scenes::FindAll<Canvas>()) {
+        if (canvas->GetNode().Name() == "Banner" && canvas->IsActiveAndEnabled()) banner = canvas;
+    }
+    const std::optional<Rect> strip =
+        banner ? std::optional(CanvasSystem::ScreenRectOf(*banner->GetNode().FindDescendant("Strip"))) : std::nullopt;
+    for (const Text* text : Scenes::FindAll<Text>()) {
+        const std::optional<Rect> ink = InkOf(*text);
+        if (!ink) continue;
+        const Rect room = text->Area();
+        if (ink->min.x < room.min.x - kSlack || ink->max.x > room.max.x + kSlack || ink->min.y < room.min.y - kSlack ||
+            ink->max.y > room.max.y + kSlack) {
+            found.push_back("too big: " + Describe(*text));
+        }
+        const std::optional<Rect> seenInk = OnScreen(*text, *ink);
+        if (!seenInk) continue;
+        if (strip && !text->GetNode().IsWithin(banner->GetNode()) && Overlap(*seenInk, *strip)) {
+            found.push_back("under the banner: " + Describe(*text));
+        }
+        for (const auto& [other, otherInk] : seen) {
+            if (LayerOf(*other) == LayerOf(*text) && Overlap(otherInk, *seenInk)) {
+                found.push_back(fmt::format("{} over {}", Describe(*text), Describe(*other)));
+            }
+        }
+        seen.emplace_back(text, *seenInk);
+    }
+    return found;
+}
+
+struct Display {
+    glm::ivec2 size;
+    bool hasBanner;
+};
+
+void PrintTo(const Display& screen, std::ostream* out) {
+    *out << screen.size.x << "x" << screen.size.y << (screen.hasBanner ? " with a banner" : "");
+}
+
+class LobbyOnScreen : public Lobby, public testing::WithParamInterface<Display> {};
+
+TEST_P(LobbyOnScreen, KeepsEveryLabelWithinItsPlace) {
+    const auto arrive = [this](int level, int reachedTitle, double gems, const Json& settings) {
+        Launch([](Options& options) { options.size = GetParam().size; });
+        Configure(settings);
+        Preferences::SetString("PremiumTitles", fmt::format(R"({{"currentTitleIndex":{}}})", reachedTitle));
+        if (!GetParam().hasBanner) Configure({{"mediationAutoShowBanner", false}});
+        SetLevel(level);
+        SetGems(gems);
+        Enter();
+        if (GetParam().hasBanner) player->GoOnUntil([] { return YelnFramework::IsBannerLoaded; });
+    };
+    const auto look = [](const char* moment) { EXPECT_THAT(Misplaced(), IsEmpty()) << moment; };
+
+    arrive(kLateLevel, 0, 5000, Json::object());
+    look("title popup");
+    Tap("continue");
+    GetHand().Wait(3s);
+    look("title upgrade");
+    Tap("nothanks");
+    look("lobby");
+    GetHand().Tap(Treatment::ScreenPoint(Scenes::FindFirst<PlayerNameBubble>()->GetNode().Position()));
+    GetHand().Wait(1s);
+    look("name popup");
+    Tap("close");
+    Visitor().Rename(std::string(32, 'W'));
+    look("long name");
+    Tap("settings");
+    look("settings");
+    Tap("close");
+    Tap("goals");
+    look("achievements");
+    Tap("close");
+    Tap("decor");
+    look("decoration");
+    const auto& sofa = InRoom("Sofa").Require<DecorationItemHandler>();
+    Visitor().OpenUpgrades(sofa);
+    look("upgrades for gems");
+    Tap("close");
+    Assets::Load<CurrencyData>("data/currency/gems").SetCurrency(0);
+    Visitor().OpenUpgrades(sofa);
+    look("upgrades for a video");
+
+    arrive(kFirstVipLevel, 3, 5000, {{"simpleDecoration", true}});
+    GetHand().Wait(3s);
+    look("vip offer");
+    Tap("nothanks");
+    Tap("decor");
+    look("one button for gems");
+    for (int purchase = 0; purchase < 3; ++purchase) Tap("upgrade");
+    look("one button for a video");
+    Tap("back");
+    ASSERT_TRUE(player->PlayLevel()) << Report();
+    GetHand().Wait(1s);
+    ASSERT_TRUE(Scenes::FindFirst<TitleProgressBarUI>());
+    look("level won");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyOnScreen,
+                         testing::Values(Display{{540, 960}, false}, Display{{540, 960}, true},
+                                         Display{{1080, 2400}, false}, Display{{1080, 2400}, true},
+                                         Display{{768, 1024}, false}, Display{{768, 1024}, true}));
 
 TEST_F(Lobby, CanBeSkipped) {
     Configure({{"skipMetaScene", true}});

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/fields.h"
+#include "engine/base/errors.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -29,11 +30,23 @@ public:
         if (file_.empty()) file_ = Assets::Locate(resource + ".json");
         Json document = ReadJsonFile(file_);
         Assets::Define(resource, DumpJson(document));
-        return Process(Assets::Load<YelnFrameworkSettings>(resource), document) ? 0 : 1;
+        return Process(Load(resource), document) ? 0 : 1;
     }
 
 protected:
     virtual bool Process(YelnFrameworkSettings& settings, Json& document) = 0;
+
+    /// A fault is reported in the file that was read, whatever its name.
+    YelnFrameworkSettings& Load(const std::string& resource) const {
+        try {
+            return Assets::Load<YelnFrameworkSettings>(resource);
+        } catch (const ContentError& error) {
+            const std::string asset = resource + ".json: ";
+            std::string message = error.what();
+            if (message.starts_with(asset)) message = file_.string() + ": " + message.substr(asset.size());
+            throw std::runtime_error(message);
+        }
+    }
 
     std::filesystem::path file_;
 };

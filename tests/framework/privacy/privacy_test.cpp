@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "framework/core/common/yeln_log.h"
 #include "framework/privacy/privacy_service.h"
 #include "framework/privacy/tcf/consent.h"
 #include "framework/privacy/tcf/inspector.h"
@@ -79,6 +82,10 @@ TEST_F(PrivacyTest, ASlowReaderEndsTheSequenceButStillGetsToAccept) {
 }
 
 TEST_F(PrivacyTest, TheAgeCheckTakesOnlyAPossibleAgeAndAChildIsNotAskedForConsent) {
+    std::string log;
+    const Log::Listener engineLines([&](LogLevel, std::string_view line) { (log += line) += '\n'; });
+    const Object owner;
+    YelnLog::OnLog.Subscribe(&owner, [&](std::string_view, std::string_view line) { (log += line) += '\n'; });
     OfferConsents(
         R"({"consentId": "agecheck", "version": "1"}, {"consentId": "tcf", "version": "1", "minimumAge": 16})");
     EnableTcf();
@@ -98,6 +105,7 @@ TEST_F(PrivacyTest, TheAgeCheckTakesOnlyAPossibleAgeAndAChildIsNotAskedForConsen
     Press("Continue");
     ASSERT_TRUE(StepUntil(YelnFramework::IsReady));
     EXPECT_EQ(Answers("agecheck").at(0).at("properties"), (Json{{"age", "9"}}));
+    EXPECT_FALSE(std::regex_search(log, std::regex(R"(age\D{0,12}9(\D|$))", std::regex::icase))) << "the age is logged";
     EXPECT_FALSE(YelnFramework::IsOptionsDialogRequired());
     EXPECT_TRUE(Get<ITcfConsentService>().IsConsentGiven());
     Launch();

@@ -2,10 +2,13 @@
 #include "engine/host/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
 #include "game/levels/data/mini_game_data.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "tests/support/fixtures.h"
 #include "tools/aids/level_shower.h"
 #include "tools/aids/scene_aids.h"
+#include "tools/aids/screenshot_repositioner.h"
 
 namespace Studio {
 namespace {
@@ -64,6 +67,26 @@ TEST_F(AidsTest, ABenderMovesTheBendOfAllThatShareItsMaterial) {
     runtime.Step();
     const auto& material = root.FindDescendant("Other")->Require<Renderer>().SharedMaterial();
     EXPECT_EQ(material->GetVector("_BendPosition"), Vec4(1, 2, 3, 0));
+}
+
+TEST_F(AidsTest, TheScreenshotButtonSendsEachShownHintBackToItsAnchor) {
+    Node& canvas = Instantiate(Template::FromJson(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Anchor", "components": {"RectTransform": {}}}]})"));
+    auto& anchor = canvas.FindDescendant("Anchor")->Require<RectTransform>();
+    std::vector<Sanavel::TextTutorial*> hints;
+    for (int i = 0; i < 2; ++i) {
+        Node& node = Instantiate(Template("templates/hints/text"), &canvas);
+        node.SetActive(true);
+        hints.push_back(&node.Require<Sanavel::TextTutorial>());
+        hints.back()->SetAnchor(&anchor);
+    }
+    hints[1]->GetNode().SetActive(false);
+    runtime.Step();
+
+    anchor.GetNode().SetLocalPosition({40, 60, 0});
+    ScreenshotRepositioner::RepositionForSS();
+    EXPECT_EQ(hints[0]->GetNode().Require<RectTransform>().AnchoredPosition(), Vec2(40, 60));
+    EXPECT_EQ(hints[1]->GetNode().Require<RectTransform>().AnchoredPosition(), Vec2(0, 0)) << "it is not shown";
 }
 
 }  // namespace

@@ -83,6 +83,50 @@ TEST_F(RenderAutomizerTest, RendersAToolAgainOnlyWhenItsPreviewChanges) {
     EXPECT_THAT(BakeToolIcons(folder.Path(), {}).baked, SizeIs(1));
 }
 
+TEST(GeneratedDatumTest, CentresByHalfTheDifferenceOfTheMargins) {
+    struct Case {
+        Margins margins;
+        int verticalMovement, verticalDistance, horizontalMovement, horizontalDistance;
+    };
+    for (const auto& [margins, verticalMovement, verticalDistance, horizontalMovement, horizontalDistance] : {
+             Case{{.up = 10, .down = 30, .right = 5, .left = 5}, -10, 20, 0, 5},
+             Case{{.up = 3, .down = 0, .right = 0, .left = 3}, 1, 1, -1, 1},
+             Case{{.up = 128, .down = 128, .right = 128, .left = 128}, 0, 128, 0, 128},
+         }) {
+        RenderAutomizer::GeneratedDatum datum;
+        datum.SetMargins(margins);
+        EXPECT_EQ(datum.verticalMovementPixels, verticalMovement) << margins.up;
+        EXPECT_EQ(datum.verticalPixelDistance, verticalDistance) << margins.up;
+        EXPECT_EQ(datum.horizontalMovementPixels, horizontalMovement) << margins.up;
+        EXPECT_EQ(datum.horizontalPixelDistance, horizontalDistance) << margins.up;
+    }
+}
+
+TEST(RenderAutomizerMathTest, ConvertsBetweenPixelsAndDistancesAndNamesTheCorners) {
+    EXPECT_EQ(RenderAutomizer::PixelToDistance(0, 0, 2), 0) << "no division by an empty picture";
+    EXPECT_FLOAT_EQ(RenderAutomizer::PixelToDistance(16, 512, 2), 0.0625f);
+    EXPECT_EQ(RenderAutomizer::DistanceToPixels(0.999f, 100, 1), 99);
+    EXPECT_EQ(RenderAutomizer::DistanceToPixels(-0.999f, 100, 1), -99);
+
+    const Vec3 extents(1, 2, 3);
+    for (const auto& [dir, offset] : {std::pair{BoundDir::URF, Vec3(1, 2, 3)},
+                                      {BoundDir::URB, Vec3(1, 2, -3)},
+                                      {BoundDir::ULF, Vec3(-1, 2, 3)},
+                                      {BoundDir::DRF, Vec3(1, -2, 3)},
+                                      {BoundDir::DLB, Vec3(-1, -2, -3)}}) {
+        EXPECT_EQ(RenderAutomizer::GetCornerOffset(static_cast<int>(dir), extents), offset) << static_cast<int>(dir);
+    }
+    EXPECT_EQ(RenderAutomizer::GetCornerOffset(kBoundDirCount, extents), Vec3(0));
+    EXPECT_EQ(RenderAutomizer::GetCornerOffset(-1, extents), Vec3(0));
+}
+
+TEST(SnapShotDatumTest, NumbersPixelsRowByRow) {
+    auto datum = RenderAutomizer::SnapShotDatum::Generate({"Wide", Bitmap(200, 100)});
+    datum.GenerateCustom();
+    EXPECT_EQ(datum.IndexToVector(250), glm::ivec2(50, 1));
+    EXPECT_EQ(datum.VectorToIndex({50, 1}), 250);
+}
+
 TEST(SnapShotDatumTest, OutlinesWhatIsFullyOpaqueByEuclideanDistance) {
     Bitmap picture(9, 7);
     picture.At(4, 3) = kRed;

@@ -11,6 +11,7 @@ namespace Studio {
 namespace {
 
 using namespace Engine;
+using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 /// What `sanavel-studio WORDS...` answers.
@@ -54,6 +55,17 @@ TEST(SettingsCommands, AKeysSheetIsImportedIntoTheSettingsFileThatIsThenChecked)
 
     // The sheet had no advert network rows, so the application id is gone, and a release would lack it.
     EXPECT_EQ(RunStudio({"validate-settings", "--settings", settings}), 1);
+}
+
+TEST(SettingsCommands, AFaultIsReportedInTheFileThatWasRead) {
+    const TemporaryFolder folder;
+    const fs::path settings = folder.Path() / "release.json";
+    ASSERT_TRUE(WriteFile(settings, R"({"type": "YelnFrameworkSettings", "popupVIPStartLevel": "eight"})"));
+    EXPECT_THAT(
+        [&] {
+            RunStudio({"validate-settings", "--settings", settings});
+        },
+        ThrowsMessage<std::runtime_error>(settings.string() + ": popupVIPStartLevel: expected a number"));
 }
 
 }  // namespace
