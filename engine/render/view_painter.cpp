@@ -42,7 +42,7 @@ void ViewPainter::PaintOver(Gpu& gpu, const RenderQueue& queue, Items items, con
 
 const Texture& ViewPainter::PaintScene(Gpu& gpu, const RenderQueue& queue, Items items, Color clear, Vec2 size) {
     const Camera& camera = queue.GetCamera();
-    const auto shadow = PaintShadow(gpu, camera, items);
+    const ShaderValues& shadow = PaintShadow(gpu, camera, items);
     const Texture& buffer = BufferOfSize(size);
     gpu.BeginPass({&buffer, clear, true, camera.ViewMatrix(), camera.ProjectionMatrix()});
 
@@ -50,7 +50,7 @@ const Texture& ViewPainter::PaintScene(Gpu& gpu, const RenderQueue& queue, Items
         for (const RenderQueue::Item& item : items) {
             if ((item.mesh.blend == BlendMode::Opaque) != opaque) continue;
             MeshDraw draw = item.mesh;
-            if (shadow && !item.castsShadow) draw.values = &*shadow;
+            draw.values = item.castsShadow ? &unshadowed_ : &shadow;
             item.list ? gpu.Draw(*item.list) : gpu.Draw(draw);
         }
     };
@@ -60,16 +60,25 @@ const Texture& ViewPainter::PaintScene(Gpu& gpu, const RenderQueue& queue, Items
     return buffer;
 }
 
-std::optional<ShaderValues> ViewPainter::PaintShadow(Gpu& gpu, const Camera& camera, Items items) {
+const ShaderValues& ViewPainter::PaintShadow(Gpu& gpu, const Camera& camera, Items items) {
+    if (!sharpShadow_) {
+        sharpShadow_ = Texture::CreateTarget(kShadowSize, kShadowSize);
+        softShadow_ = Texture::CreateTarget(kShadowSize, kShadowSize);
+        // Every draw samples a map, an empty one where no shadow falls, so that all draw with the same shaders and
+        // the frame in which a caster first appears has none of them to build. A speck and its blur build the shadow's
+        // own.
+        gpu.BeginPass({sharpShadow_.get(), kClear, true});
+        gpu.Draw({&speck_, &caster_});
+        gpu.BeginPass({softShadow_.get(), kClear});
+        Fill(gpu, {.texture = sharpShadow_.get(), .blend = BlendMode::Opaque, .material = &blur_});
+        unshadowed_.Set("_ShadowMap", std::make_shared<Texture>(Bitmap(kShadowSize, kShadowSize, Color32{0, 0, 0, 0})));
+        unshadowed_.Set("_ViewToShadow", Mat4(1));
+    }
     std::optional<Bounds> casters;
     for (const RenderQueue::Item& item : items) {
         if (item.castsShadow) casters = Union(casters.value_or(item.bounds), item.bounds);
     }
-    if (!casters) return std::nullopt;
-    if (!sharpShadow_) {
-        sharpShadow_ = Texture::CreateTarget(kShadowSize, kShadowSize);
-        softShadow_ = Texture::CreateTarget(kShadowSize, kShadowSize);
-    }
+    if (!casters) return unshadowed_;
 
     const Quat facing = camera.GetNode().Rotation() * LookRotation(kShadowDirection);
     const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(facing)), -casters->Center());
@@ -82,10 +91,9 @@ std::optional<ShaderValues> ViewPainter::PaintShadow(Gpu& gpu, const Camera& cam
     gpu.BeginPass({softShadow_.get(), kClear});
     Fill(gpu, {.texture = sharpShadow_.get(), .blend = BlendMode::Opaque, .material = &blur_});
 
-    ShaderValues values;
-    values.Set("_ShadowMap", softShadow_);
-    values.Set("_ViewToShadow", projection * view * glm::inverse(camera.ViewMatrix()));
-    return values;
+    shadowed_.Set("_ShadowMap", softShadow_);
+    shadowed_.Set("_ViewToShadow", projection * view * glm::inverse(camera.ViewMatrix()));
+    return shadowed_;
 }
 
 void ViewPainter::Fill(Gpu& gpu, const DrawStyle& style, Color color) {

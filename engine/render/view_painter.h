@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_queue.h"
 
 namespace Engine {
@@ -28,16 +29,18 @@ private:
     };
 
     const Texture& PaintScene(Gpu& gpu, const RenderQueue& queue, Items items, Color clear, Vec2 size);
-    /// The values that receivers need, or none when nothing casts a shadow.
-    std::optional<ShaderValues> PaintShadow(Gpu& gpu, const Camera& camera, Items items);
+    /// The values that receivers need, which stand until the next call.
+    const ShaderValues& PaintShadow(Gpu& gpu, const Camera& camera, Items items);
     void Fill(Gpu& gpu, const DrawStyle& style, Color color = {});
     const Texture& BufferOfSize(Vec2 size);
 
     std::vector<Buffer> buffers_;
     std::shared_ptr<Texture> sharpShadow_, softShadow_;
+    ShaderValues shadowed_, unshadowed_;
     const Material smoothing_{"fxaa"};
     const Material caster_{"shadow_caster"};
     const Material blur_{"shadow_blur"};
+    const Mesh speck_{ModelPart{.vertices = std::vector<ModelVertex>(3), .indices = {0, 1, 2}}};
     DrawList quad_;
 };
 

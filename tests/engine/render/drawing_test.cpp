@@ -151,9 +151,13 @@ TEST_F(DrawingTest, AShadowFallsOnlyBehindItsCaster) {
     Node& wall = Square("{}").GetNode();
     wall.SetLocalScale(Vec3(4));
     const Color32 lit = Shown(0, 0);
-    Square("{}", {0, 0, -2}).SetCastsShadow(true);
+    MeshRenderer& caster = Square("{}", {0, 0, -2});
+    caster.SetCastsShadow(true);
     EXPECT_LT(Shown(0.7f, -0.7f).g, lit.g - 15);
     EXPECT_EQ(Shown(-0.7f, 0.7f), lit);
+    caster.SetCastsShadow(false);
+    EXPECT_EQ(Shown(0.7f, -0.7f), lit) << "The shadow outlives its caster.";
+    caster.SetCastsShadow(true);
     wall.SetPosition({0, 0, -4});
     EXPECT_EQ(Shown(-0.5f, 0.7f), lit);
 }
