@@ -35,7 +35,11 @@ void InputField::Focus() {
 }
 
 void InputField::OnUpdate() {
-    label_->SetCaretVisible(HasFocus() && Repeat(Time::UnscaledNow(), kBlinkPeriod) < kBlinkPeriod / 2);
+    // While the field is empty its placeholder shows, and the bar stands before the placeholder rather than over it.
+    const bool blinksOn = HasFocus() && Repeat(Time::UnscaledNow(), kBlinkPeriod) < kBlinkPeriod / 2;
+    Text* hint = placeholder_ && placeholder_->IsActiveSelf() ? placeholder_->GetComponent<Text>() : nullptr;
+    label_->SetCaret(blinksOn && !hint ? Text::Caret::AtEnd : Text::Caret::Hidden);
+    if (hint) hint->SetCaret(blinksOn ? Text::Caret::AtStart : Text::Caret::Hidden);
     if (!HasFocus()) return;
     Type(Input::TypedText());
     for (const Key key : Input::EditingKeys()) {

@@ -100,8 +100,13 @@ void Text::Paint(Painter& painter) {
         if (!character.underlined) continue;
         painter.Fill({pen + kUnderline.min * size, pen + kUnderline.max * size + Vec2(advance, 0)}, colorOf(character));
     }
-    if (showsCaret_)
-        painter.Fill({layout.EndPen() + kCaret.min * size, layout.EndPen() + kCaret.max * size}, GetColor());
+    if (caret_ != Caret::Hidden) {
+        const bool atStart = caret_ == Caret::AtStart && !layout.Glyphs().empty();
+        // Just left of the first character, where typing will put it.
+        const Vec2 pen = atStart ? layout.Glyphs().front().pen - Vec2(kCaret.max.x * size, 0) : layout.EndPen();
+        // Opaque, also before a placeholder's faded letters.
+        painter.Fill({pen + kCaret.min * size, pen + kCaret.max * size}, GetColor().WithAlpha(1));
+    }
 }
 
 }  // namespace Engine

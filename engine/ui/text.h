@@ -18,8 +18,10 @@ public:
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     void SetStrokeColor(Color color) { strokeColor_ = color; }
-    /// A bar after the last character, for a text field.
-    void SetCaretVisible(bool visible) { showsCaret_ = visible; }
+    /// Where a text field's blinking bar is drawn: after the last character, or before the first of a placeholder.
+    enum class Caret { Hidden, AtEnd, AtStart };
+    Caret GetCaret() const { return caret_; }
+    void SetCaret(Caret caret) { caret_ = caret; }
 
     /// What the text needs at its full size: with wrapping, within its present width.
     Vec2 PreferredSize() const;
@@ -45,7 +47,7 @@ private:
     bool wraps_ = false;
     bool isRich_ = false;
     bool sizesRect_ = false;  ///< The rectangle follows the text: with wrapping its height, else both sides.
-    bool showsCaret_ = false;
+    Caret caret_ = Caret::Hidden;
 
     mutable TextLayout layout_;
     mutable std::optional<TextLayout::Options> laidOutFor_;

@@ -133,6 +133,22 @@ TEST_F(CanvasTest, AFieldCountsAndErasesWholeCharacters) {
     EXPECT_FALSE(Input::IsTextInputActive());
 }
 
+TEST_F(CanvasTest, AnEmptyFieldBlinksBeforeItsPlaceholderAndThenAfterTheText) {
+    Build(R"({"name": "Field", "components": {"InputField": {"label": "Value", "placeholder": "Hint"}},
+              "children": [{"name": "Hint", "components": {"Text": {"text": "Your age"}}},
+                           {"name": "Value", "components": {"Text": {}}}]})");
+    const Text& hint = Find("Hint").Require<Text>();
+    const Text& value = Find("Value").Require<Text>();
+    runtime.Step();
+    EXPECT_EQ(hint.GetCaret(), Text::Caret::AtStart);
+    EXPECT_EQ(value.GetCaret(), Text::Caret::Hidden);
+    Input::InjectText("4");
+    runtime.Step();
+    runtime.Step();
+    EXPECT_FALSE(Find("Hint").IsActiveSelf());
+    EXPECT_EQ(value.GetCaret(), Text::Caret::AtEnd);
+}
+
 TEST_F(CanvasTest, SpritesAndTextShareOneDrawCallAndFlatNodesStayFinite) {
     Build(
         R"({"name": "Panel", "components": {"RectTransform": {"size": 300}, "Image": {"type": "Sliced"}, "Text": {"text": "Hi", "stroke": 4}}},
