@@ -64,6 +64,13 @@ protected:
     static MeshRenderer& UnlitSquare(std::string_view color, Vec3 position = {}) {
         return Square(fmt::format(R"({{"shader": "unlit", "_BaseColor": "{}"}})", color), position);
     }
+    /// A square in front of a blue one, hidden wholly by an 8 x 8 mask that writes can erase.
+    static std::shared_ptr<Texture> MaskOverBlue() {
+        UnlitSquare("#0000FF", {0, 0, 1});
+        auto mask = std::make_shared<Texture>(Bitmap(8, 8, Color32{}));
+        Square("{}").OwnMaterial().SetTexture("_AlphaTexture", mask);
+        return mask;
+    }
     static Color32 At(const Bitmap& picture, float x, float y) {
         return picture.At(ToInt((2 + x) * kSide / 4), ToInt((2 - y) * kSide / 4));
     }
@@ -120,9 +127,7 @@ TEST_F(DrawingTest, ASharedMaterialReachesAllButThoseWithTheirOwn) {
 }
 
 TEST_F(DrawingTest, ErasingAMaskUncoversWhatLiesBeneath) {
-    UnlitSquare("#0000FF", {0, 0, 1});
-    const auto mask = std::make_shared<Texture>(Bitmap(8, 8, Color32{}));
-    Square("{}").OwnMaterial().SetTexture("_AlphaTexture", mask);
+    const auto mask = MaskOverBlue();
     EXPECT_NE(Shown(0, 0.25f), kBlue);
     mask->Write(0, 0, Bitmap(8, 4));
     EXPECT_EQ(Shown(0, 0.25f), kBlue);
@@ -130,9 +135,7 @@ TEST_F(DrawingTest, ErasingAMaskUncoversWhatLiesBeneath) {
 }
 
 TEST_F(DrawingTest, PatchesOfAMaskReachTheScreenWhereTheyWereWritten) {
-    UnlitSquare("#0000FF", {0, 0, 1});
-    const auto mask = std::make_shared<Texture>(Bitmap(8, 8, Color32{}));
-    Square("{}").OwnMaterial().SetTexture("_AlphaTexture", mask);
+    const auto mask = MaskOverBlue();
     EXPECT_NE(Shown(0.25f, 0.25f), kBlue);
     mask->Write(4, 0, Bitmap(4, 3));
     EXPECT_EQ(Shown(0.25f, 0.25f), kBlue);
