@@ -62,26 +62,34 @@ public:
     }
     T& Self() { return self_; }
 
+    // A data asset outlives the containers that inject it, so it is given handles only, which read as none once the
+    // service's container is disposed. Anything else that a container injects lives no longer than that container.
+
     template <class Service, class Class>
-    void Inject(Service* Class::*member, std::string_view id = {}) {
+    requires(!std::derived_from<T, DataAsset>) void Inject(Service* Class::*member, std::string_view id = {}) {
         if (Container* container = pass_.Injector()) self_.*member = &container->Resolve<Service>(id);
     }
     template <class Service, class Class>
     void Inject(Handle<Service> Class::*member, std::string_view id = {}) {
-        if (Container* container = pass_.Injector()) self_.*member = &container->Resolve<Service>(id);
+        if (Container* container = pass_.Injector()) self_.*member = container->ResolveHandle<Service>(id);
     }
     /// Calls a method such as `void Construct(SignalBus&, SoundService&)`.
     template <class Class, class... Services>
-    void Inject(void (Class::*method)(Services&...)) {
+    requires(!std::derived_from<T, DataAsset>) void Inject(void (Class::*method)(Services&...)) {
         if (Container* container = pass_.Injector()) (self_.*method)(container->Resolve<Services>()...);
     }
+    /// Calls a method such as `void Construct(Handle<ISaveService>)`.
+    template <class Class, class... Services>
+    void Inject(void (Class::*method)(Handle<Services>...)) {
+        if (Container* container = pass_.Injector()) (self_.*method)(container->ResolveHandle<Services>()...);
+    }
     template <class Service, class Class>
-    void InjectOptional(Service* Class::*member, std::string_view id = {}) {
+    requires(!std::derived_from<T, DataAsset>) void InjectOptional(Service* Class::*member, std::string_view id = {}) {
         if (Container* container = pass_.Injector()) self_.*member = container->TryResolve<Service>(id);
     }
     template <class Service, class Class>
     void InjectOptional(Handle<Service> Class::*member, std::string_view id = {}) {
-        if (Container* container = pass_.Injector()) self_.*member = container->TryResolve<Service>(id);
+        if (Container* container = pass_.Injector()) self_.*member = container->TryResolveHandle<Service>(id);
     }
 
     template <class Result, class Class>

@@ -57,6 +57,9 @@ public:
             id_ = whole->Id();
         }
     }
+    /// Reads as none once `lifetime` has ended: for what is no object itself but lives as long as one, such as a
+    /// service that lives as long as its container.
+    Handle(T* object, ObjectId lifetime) : object_(object), id_(object ? lifetime : ObjectId{}) {}
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
         : object_(other.Get()), id_(other.Id()) {}

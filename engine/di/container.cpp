@@ -6,7 +6,7 @@
 #include "engine/assets/fields.h"
 
 namespace Engine {
-using Detail::Binding, Detail::Erased, Detail::Instance, Detail::Request;
+using Detail::Binding, Detail::Erased, Detail::Found, Detail::Instance, Detail::Request;
 
 namespace {
 
@@ -83,6 +83,7 @@ void Container::Dispose() {
     for (std::size_t i = instances_.size(); i-- > 0;) {
         if (instances_[i]->owned && instances_[i]->object) instances_[i]->object->EndLifetime();
     }
+    lifetime_.EndLifetime();
 }
 
 void Container::TickAll() {
@@ -94,6 +95,10 @@ void Container::TickAll() {
             if (instance && instance->tickable) Guarded([&] { instance->tickable->Tick(); });
         }
     }
+}
+
+std::vector<Container*> Container::Running() {
+    return {running.rbegin(), running.rend()};
 }
 
 void Container::ThrowUnconstructible(const std::type_info& type) {
@@ -118,17 +123,17 @@ bool Container::Has(const Request& request) const {
            (parent_ && parent_->Has(request));
 }
 
-Erased Container::Find(const Request& request) {
+Found Container::Find(const Request& request) {
     for (Container* container = this; container; container = container->Parent()) {
         for (const auto& binding : container->bindings_) {
             if (Matches(*binding, request)) return container->Provide(*binding, request, *this);
         }
     }
-    return nullptr;
+    return {};
 }
 
-Erased Container::Require(const Request& request) {
-    if (const Erased service = Find(request)) return service;
+Found Container::Require(const Request& request) {
+    if (const Found service = Find(request); service.address) return service;
     const std::string id = request.id.empty() ? "" : " \"" + std::string(request.id) + "\"";
     throw std::logic_error("Nothing is bound as " + TypeName(request.type) + id + ".");
 }
@@ -138,17 +143,27 @@ std::vector<Erased> Container::FindAll(const Request& request) {
     for (Container* container = this; container; container = container->Parent()) {
         for (std::size_t i = 0; i < container->bindings_.size(); ++i) {
             Binding& binding = *container->bindings_[i];
-            if (Matches(binding, request)) all.push_back(container->Provide(binding, request, *this));
+            if (Matches(binding, request)) all.push_back(container->Provide(binding, request, *this).address);
         }
     }
     return all;
 }
 
-Erased Container::Provide(Binding& binding, const Request& request, Container& asker) {
-    if (binding.contracts.empty()) return request.fromObject(binding.instance->object);
-    if (!binding.isTransient) return ContractFor(binding, request)->cast(InstanceOf(binding).address);
-    auto instance = std::make_unique<Instance>(binding.create(asker));
-    return ContractFor(binding, request)->cast(asker.instances_.emplace_back(std::move(instance))->address);
+Found Container::Provide(Binding& binding, const Request& request, Container& asker) {
+    if (binding.contracts.empty()) return {request.fromObject(binding.instance->object), binding.instance->id};
+    if (!binding.isTransient) {
+        const Instance& instance = InstanceOf(binding);
+        return {ContractFor(binding, request)->cast(instance.address), LifetimeOf(instance)};
+    }
+    // A transient instance belongs to the container that asked for it.
+    auto created = std::make_unique<Instance>(binding.create(asker));
+    if (created->object) created->id = created->object->Id();
+    const Instance& instance = *asker.instances_.emplace_back(std::move(created));
+    return {ContractFor(binding, request)->cast(instance.address), asker.LifetimeOf(instance)};
+}
+
+ObjectId Container::LifetimeOf(const Instance& instance) const {
+    return instance.object ? instance.id : lifetime_.Id();
 }
 
 Instance& Container::InstanceOf(Binding& binding) {
@@ -158,6 +173,7 @@ Instance& Container::InstanceOf(Binding& binding) {
     }
     try {
         auto instance = std::make_unique<Instance>(binding.create(*this));
+        if (instance->object) instance->id = instance->object->Id();
         binding.instance = instances_.emplace_back(std::move(instance)).get();
     } catch (...) {
         binding.isCreating = false;

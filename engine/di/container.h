@@ -77,6 +77,12 @@ struct Binding {
     bool isTransient = false, isEager = false, isCreating = false;
 };
 
+/// A service found, and the life that a handle to it follows.
+struct Found {
+    Erased address = nullptr;
+    ObjectId lifetime;
+};
+
 struct Request {
     const std::type_info& type;
     std::string_view id;
@@ -108,12 +114,17 @@ template <class T>
 inline constexpr bool kIsLazy = false;
 template <class T>
 inline constexpr bool kIsLazy<Lazy<T>> = true;
+template <class T>
+inline constexpr bool kIsHandle = false;
+template <class T>
+inline constexpr bool kIsHandle<Handle<T>> = true;
 
 /// Turns into whatever a constructor of `Self` asks for.
 template <class Self>
 struct Dependency {
     template <class T>
-    requires(std::is_class_v<T> && !kIsLazy<std::remove_cv_t<T>> && !std::same_as<std::remove_cv_t<T>, Self>)
+    requires(std::is_class_v<T> && !kIsLazy<std::remove_cv_t<T>> && !kIsHandle<std::remove_cv_t<T>> &&
+             !std::same_as<std::remove_cv_t<T>, Self>)
     operator T&() const;
     template <class T>
     operator T*() const;
@@ -121,6 +132,9 @@ struct Dependency {
     operator Lazy<T>() const {
         return Lazy<T>(container);
     }
+    /// For a service that hands the reference on to something that may outlive it.
+    template <class T>
+    operator Handle<T>() const;
     Container& container;
 };
 
@@ -178,8 +192,12 @@ private:
 };
 
 /// Makes and owns services. What it cannot resolve it asks its parent for; `Container` and `SignalBus` resolve to
-/// itself and its own bus. A node keeps the container that injected it in memory, so plain pointers to services stay
-/// valid for as long as a component lives. Failing to resolve throws std::logic_error.
+/// itself and its own bus. Failing to resolve throws std::logic_error.
+///
+/// Who may keep what: a node keeps the container that injected it in memory, so its components may hold plain
+/// pointers to services. Anything else that outlives a container, such as a data asset or a static, holds a
+/// `Handle` from `ResolveHandle`, which reads as none once the service's own container is disposed. `Fields` gives a
+/// data asset nothing but handles.
 class Container : public std::enable_shared_from_this<Container> {
 public:
     /// Create it with std::make_shared.
@@ -214,11 +232,32 @@ public:
     }
     template <class T>
     T& Resolve(std::string_view id = {}) {
-        return *static_cast<T*>(Require(RequestFor<T>(id)));
+        return *static_cast<T*>(Require(RequestFor<T>(id)).address);
     }
     template <class T>
     T* TryResolve(std::string_view id = {}) {
-        return static_cast<T*>(Find(RequestFor<T>(id)));
+        return static_cast<T*>(Find(RequestFor<T>(id)).address);
+    }
+    /// A weak reference, for a holder that may outlive the container that owns the service.
+    template <class T>
+    Handle<T> ResolveHandle(std::string_view id = {}) {
+        const Detail::Found found = Require(RequestFor<T>(id));
+        return Handle<T>(static_cast<T*>(found.address), found.lifetime);
+    }
+    /// None when nothing is bound.
+    template <class T>
+    Handle<T> TryResolveHandle(std::string_view id = {}) {
+        const Detail::Found found = Find(RequestFor<T>(id));
+        return Handle<T>(static_cast<T*>(found.address), found.lifetime);
+    }
+    /// The newest running container's, or none: for a holder whose handle has ended, to find what took the place of
+    /// the service, if anything has yet.
+    template <class T>
+    static Handle<T> TryResolveRunning(std::string_view id = {}) {
+        for (Container* container : Running()) {
+            if (Handle<T> found = container->TryResolveHandle<T>(id)) return found;
+        }
+        return {};
     }
     /// This container's in binding order, then its parents'.
     template <class T>
@@ -228,7 +267,8 @@ public:
         return all;
     }
 
-    /// Calls the constructor with the fewest parameters: a `T&` is resolved, a `T*` is optional, a `Lazy<T>` waits.
+    /// Calls the constructor with the fewest parameters: a `T&` is resolved, a `T*` is optional, a `Lazy<T>` waits,
+    /// and a `Handle<T>` is resolved weakly.
     template <class T>
     std::unique_ptr<T> Create() {
         auto service = Detail::Construct<T>(*this);
@@ -245,7 +285,8 @@ public:
     void Build();
     /// Builds, runs the initialise steps that have not run, and starts ticking. Call it again after binding more.
     void Start();
-    /// Runs the dispose steps, then ends the services' tasks, tweens and subscriptions. Idempotent.
+    /// Runs the dispose steps, then ends the services' tasks, tweens and subscriptions, and every handle that it gave
+    /// out to a service of its own. Idempotent.
     void Dispose();
     bool IsDisposed() const { return isDisposed_; }
 
@@ -263,17 +304,22 @@ private:
     }
 
     static void TickAll();
+    /// The started containers that are not disposed, newest first.
+    static std::vector<Container*> Running();
     [[noreturn]] static void ThrowUnconstructible(const std::type_info& type);
     Detail::Binding& NewBinding();
     Detail::Binding& NewInstanceBinding(Detail::Erased address, Object* object);
     bool Has(const Detail::Request& request) const;
-    Detail::Erased Find(const Detail::Request& request);
-    Detail::Erased Require(const Detail::Request& request);
+    Detail::Found Find(const Detail::Request& request);
+    Detail::Found Require(const Detail::Request& request);
     std::vector<Detail::Erased> FindAll(const Detail::Request& request);
-    Detail::Erased Provide(Detail::Binding& binding, const Detail::Request& request, Container& asker);
+    Detail::Found Provide(Detail::Binding& binding, const Detail::Request& request, Container& asker);
     Detail::Instance& InstanceOf(Detail::Binding& binding);
+    /// An object service lives as long as itself, anything else as long as the container that holds it.
+    ObjectId LifetimeOf(const Detail::Instance& instance) const;
 
     std::shared_ptr<Container> parent_;
+    Object lifetime_;  ///< Ends with `Dispose`.
     SignalBus signals_;
     std::vector<std::unique_ptr<Detail::Binding>> bindings_;
     std::vector<std::unique_ptr<Detail::Instance>> instances_;  ///< In creation order.
@@ -289,7 +335,7 @@ T& Lazy<T>::operator*() const {
 
 template <class Self>
 template <class T>
-requires(std::is_class_v<T> && !Detail::kIsLazy<std::remove_cv_t<T>> &&
+requires(std::is_class_v<T> && !Detail::kIsLazy<std::remove_cv_t<T>> && !Detail::kIsHandle<std::remove_cv_t<T>> &&
          !std::same_as<std::remove_cv_t<T>, Self>) Detail::Dependency<Self>::operator T&() const {
     return container.template Resolve<std::remove_cv_t<T>>();
 }
@@ -298,6 +344,12 @@ template <class Self>
 template <class T>
 Detail::Dependency<Self>::operator T*() const {
     return container.template TryResolve<std::remove_cv_t<T>>();
+}
+
+template <class Self>
+template <class T>
+Detail::Dependency<Self>::operator Handle<T>() const {
+    return container.template ResolveHandle<T>();
 }
 
 }  // namespace Engine

@@ -112,9 +112,9 @@ public:
 private:
     Task<GameRequestError> EnsureLogin(Seconds timeout);
 
-    Container* container_ = nullptr;
-    ISessionProvider* sessionProvider_ = nullptr;
-    HarbexHandler* harbexHandler_ = nullptr;
+    Handle<Container> container_;
+    Handle<ISessionProvider> sessionProvider_;
+    Handle<HarbexHandler> harbexHandler_;
     bool isLoggedIn_ = false;
 };
 

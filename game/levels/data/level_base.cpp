@@ -22,12 +22,12 @@ void LevelBase::Describe(Fields<LevelBase>& f) {
     f.Inject(&LevelBase::Construct);
 }
 
-void LevelBase::Construct(LevelService& levelService, SignalBus& signalBus, Container& container,
-                          Node& levelContainer) {
-    levelService_ = &levelService;
-    signalBus_ = &signalBus;
-    container_ = &container;
-    levelContainer_ = &levelContainer;
+void LevelBase::Construct(Handle<LevelService> levelService, Handle<SignalBus> signalBus, Handle<Container> container,
+                          Handle<Node> levelContainer) {
+    levelService_ = levelService;
+    signalBus_ = signalBus;
+    container_ = container;
+    levelContainer_ = levelContainer;
 }
 
 }  // namespace Sanavel

@@ -29,7 +29,8 @@ class LevelBase : public DataAsset {
 public:
     static void Describe(Fields<LevelBase>& f);
 
-    void Construct(LevelService& levelService, SignalBus& signalBus, Container& container, Node& levelContainer);
+    void Construct(Handle<LevelService> levelService, Handle<SignalBus> signalBus, Handle<Container> container,
+                   Handle<Node> levelContainer);
 
     const std::string& ID() const { return id_; }
     const std::string& DynamicID() const { return id_; }
@@ -41,9 +42,9 @@ public:
     Node* LevelContainer() const { return levelContainer_.Get(); }
 
 protected:
-    LevelService* levelService_ = nullptr;
-    SignalBus* signalBus_ = nullptr;
-    Container* container_ = nullptr;
+    Handle<LevelService> levelService_;
+    Handle<SignalBus> signalBus_;
+    Handle<Container> container_;
     float progressPercentage_ = 0;
 
 private:

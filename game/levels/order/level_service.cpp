@@ -63,7 +63,7 @@ void LevelService::Settings::Describe(Fields<Settings>& f) {
     f.Optional("testLevel", &Settings::testLevel);
 }
 
-LevelService::LevelService(SaveService& saveService, Lazy<SceneService> sceneService, Settings& settings,
+LevelService::LevelService(Handle<ISaveService> saveService, Lazy<SceneService> sceneService, Settings& settings,
                            Lazy<InterstitialService> interstitialService)
     : saveService_(saveService),
       sceneService_(sceneService),
@@ -74,7 +74,7 @@ LevelService::LevelService(SaveService& saveService, Lazy<SceneService> sceneSer
 
 void LevelService::ConvertOldLevelData() {
     if (!Preferences::HasKey(kOldLevelKey)) return;
-    saveService_.Set(kLevelNumberKey, Preferences::GetInt(kOldLevelKey));
+    saveService_->Set(kLevelNumberKey, Preferences::GetInt(kOldLevelKey));
     Preferences::DeleteKey(kOldLevelKey);
 }
 
@@ -86,11 +86,11 @@ void LevelService::Initialize() {
 }
 
 int LevelService::CurrentLevelNumber() const {
-    return std::max(saveService_.Get(kLevelNumberKey, 0), 0);
+    return std::max(saveService_->Get(kLevelNumberKey, 0), 0);
 }
 
 void LevelService::SetCurrentLevelNumber(int number) {
-    saveService_.Set(kLevelNumberKey, number);
+    saveService_->Set(kLevelNumberKey, number);
     SetCurrentProgress(CurrentLevelNumber());
 }
 

@@ -7,7 +7,7 @@ namespace Sanavel {
 
 class InterstitialService;
 class MiniGameHandler;
-class SaveService;
+class ISaveService;
 class SceneService;
 
 /// Decides which level is played, from the saved level number. Lives as long as the game scene.
@@ -31,7 +31,8 @@ public:
         std::pair<int, int> roomProgress;   ///< The patient's index in its room, and the number of patients there.
     };
 
-    LevelService(SaveService& saveService, Lazy<SceneService> sceneService, Settings& settings,
+    /// The save store is handed on to the level setup, an asset that outlives the service.
+    LevelService(Handle<ISaveService> saveService, Lazy<SceneService> sceneService, Settings& settings,
                  Lazy<InterstitialService> interstitialService);
 
     void Initialize() override;
@@ -97,7 +98,7 @@ private:
     LevelSet* GetCurrentLevelSet();
     const Title* TitleAt(int index) const;
 
-    SaveService& saveService_;
+    Handle<ISaveService> saveService_;
     Lazy<SceneService> sceneService_;
     Settings& settings_;
     Lazy<InterstitialService> interstitialService_;

@@ -78,8 +78,8 @@ LevelSet* LevelSetup::Set() {
     return HasLevels(fallbackSet_) ? fallbackSet_ : poolSet_;
 }
 
-void LevelSetup::Init(ISaveService& saveService) {
-    saveService_ = &saveService;
+void LevelSetup::Init(Handle<ISaveService> saveService) {
+    saveService_ = saveService;
     SetAvailableVIPLevels();
 }
 

@@ -37,7 +37,7 @@ public:
     /// The generated set, else the fallback set, else the pool: the first that has a level.
     LevelSet* Set();
 
-    void Init(ISaveService& saveService);
+    void Init(Handle<ISaveService> saveService);
     void SetAvailableVIPLevels() { availableVIPLevelSettings_ = vipLevelSettings_; }
     const std::vector<VIPSetting>& AvailableVIPLevelSettings() const { return availableVIPLevelSettings_; }
     /// Which of the available VIP levels is due at that level number; always in range when there is any.
@@ -55,7 +55,7 @@ private:
     std::vector<VIPSetting> availableVIPLevelSettings_;
     std::string levelSetupJson_;
     std::unique_ptr<LevelSet> generatedSet_;
-    ISaveService* saveService_ = nullptr;
+    Handle<ISaveService> saveService_;
 };
 
 }  // namespace Sanavel

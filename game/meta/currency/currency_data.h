@@ -95,7 +95,8 @@ class LocalFileCurrencyData : public CurrencyData {
 public:
     static void Describe(Fields<LocalFileCurrencyData>& f);
 
-    void Construct(ISaveService& saveService) { saveService_ = &saveService; }
+    /// The store lives with the game scene's parent; between two games there is none.
+    void Construct(Handle<ISaveService> saveService) { saveService_ = saveService; }
 
     double Currency() const override;
     void SetCurrency(double value) override;
@@ -105,7 +106,7 @@ private:
     ISaveService& Saves() const;
     std::string Key() const { return "currency_key_" + IdName(); }
 
-    ISaveService* saveService_ = nullptr;
+    Handle<ISaveService> saveService_;
 };
 
 struct CurrencyEarning {

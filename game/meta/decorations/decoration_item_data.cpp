@@ -45,13 +45,13 @@ void DecorationItemData::OnLoaded() {
     for (DecorationItemStep& step : itemSteps_) step.data_ = this;
 }
 
-void DecorationItemData::Construct(ISaveService& saveService, SignalBus& signalBus) {
+void DecorationItemData::Construct(Handle<ISaveService> saveService, Handle<SignalBus> signalBus) {
     Detach();
-    saveService_ = &saveService;
-    signalBus_ = &signalBus;
-    signalBus.Subscribe<SelectedDecorationStepChangedSignal>(this, &DecorationItemData::HandleDecorationStepBought);
-    signalBus.Subscribe<HighlightedDecorationStepChangedSignal>(this,
-                                                                &DecorationItemData::HandleHighlightedStepChanged);
+    saveService_ = saveService;
+    signalBus_ = signalBus;
+    signalBus->Subscribe<SelectedDecorationStepChangedSignal>(this, &DecorationItemData::HandleDecorationStepBought);
+    signalBus->Subscribe<HighlightedDecorationStepChangedSignal>(this,
+                                                                 &DecorationItemData::HandleHighlightedStepChanged);
     Load();
     if (CurrentStepLevel() == 0 && initialLevel_ != 0) {
         OwnAndShow(initialLevel_);
@@ -60,14 +60,14 @@ void DecorationItemData::Construct(ISaveService& saveService, SignalBus& signalB
 }
 
 void DecorationItemData::Detach() {
-    if (SignalBus* signalBus = std::exchange(signalBus_, nullptr)) {
+    if (SignalBus* signalBus = std::exchange(signalBus_, {}).Get()) {
         signalBus->Unsubscribe<SelectedDecorationStepChangedSignal>(this);
         signalBus->Unsubscribe<HighlightedDecorationStepChangedSignal>(this);
     }
 }
 
 void DecorationItemData::Load() {
-    playerData_ = saveService_->Get<PlayerData>(Guid());
+    playerData_ = Saves().Get<PlayerData>(Guid());
     if (CurrentStepLevel() > std::ssize(itemSteps_)) {
         Log::Error("The decoration {} has no level {}; using the default.", Name(), CurrentStepLevel());
         playerData_ = {};
@@ -75,7 +75,12 @@ void DecorationItemData::Load() {
 }
 
 void DecorationItemData::Save() const {
-    saveService_->Set(Guid(), playerData_);
+    Saves().Set(Guid(), playerData_);
+}
+
+ISaveService& DecorationItemData::Saves() const {
+    if (!saveService_) throw std::logic_error(Name() + " was used while no clinic was loaded.");
+    return *saveService_;
 }
 
 const DecorationItemStep* DecorationItemData::CurrentStep() const {
@@ -96,7 +101,7 @@ void DecorationItemData::HandleDecorationStepBought(const SelectedDecorationStep
     const int level = LevelOf(signal.ItemStep);
     if (level == 0) return;
     OwnAndShow(level);
-    signalBus_->Fire(DecorationItemBoughtSignal{this});
+    if (SignalBus* signalBus = signalBus_.Get()) signalBus->Fire(DecorationItemBoughtSignal{this});
 }
 
 void DecorationItemData::HandleHighlightedStepChanged(const HighlightedDecorationStepChangedSignal& signal) {

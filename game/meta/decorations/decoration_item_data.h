@@ -52,7 +52,7 @@ public:
     static void Describe(Fields<DecorationItemData>& f);
 
     /// Loads what is owned, and follows the bus until `Detach`.
-    void Construct(ISaveService& saveService, SignalBus& signalBus);
+    void Construct(Handle<ISaveService> saveService, Handle<SignalBus> signalBus);
     /// For when the bus goes with its scene, which the asset outlives.
     void Detach();
     void Load();
@@ -87,8 +87,10 @@ private:
     bool hasRequirement_ = false;
     DecorationItemData* requirement_ = nullptr;
     int highlightedStepLevel_ = 0;
-    ISaveService* saveService_ = nullptr;
-    SignalBus* signalBus_ = nullptr;
+    ISaveService& Saves() const;
+
+    Handle<ISaveService> saveService_;
+    Handle<SignalBus> signalBus_;
     PlayerData playerData_;
 };
 

@@ -27,7 +27,7 @@ protected:
                                              "itemSteps": [{2}, {2}, {2}]}})",
                                          name, initialLevel, kStep));
         auto& item = Assets::Load<DecorationItemData>(name);
-        item.Construct(save, bus);
+        item.Construct(services->ResolveHandle<ISaveService>(), services->ResolveHandle<SignalBus>());
         return &item;
     }
 
@@ -42,8 +42,13 @@ protected:
         return data;
     }
 
-    SaveService save;
-    SignalBus bus;
+    std::shared_ptr<Container> services = [] {
+        auto container = std::make_shared<Container>();
+        container->Bind<SaveService>().As<ISaveService>();
+        return container;
+    }();
+    ISaveService& save = services->Resolve<ISaveService>();
+    SignalBus& bus = services->Signals();
 };
 
 TEST_F(MetaRecords, DecorationsAreSoldTierByTierAndTheLastOneForEver) {
