@@ -15,11 +15,13 @@
 #include "game/core/popups/base_popup.h"
 #include "game/core/save/preference_arrays.h"
 #include "game/core/save/save_service.h"
+#include "game/core/signals.h"
 #include "game/levels/data/mini_game_data.h"
 #include "game/levels/menus/base_menu.h"
 #include "game/levels/menus/menu_service.h"
 #include "game/levels/order/level_service.h"
 #include "game/meta/achievements/achievement_menu_handler.h"
+#include "game/meta/achievements/achievement_service.h"
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/decorations/decoration_item_handler.h"
 #include "game/meta/decorations/decoration_upgrade_popup.h"
@@ -29,6 +31,7 @@
 #include "game/meta/lobby/vip_level_popup.h"
 #include "game/meta/titles/progression_widgets.h"
 #include "game/meta/titles/title_frame_handler.h"
+#include "game/meta/titles/title_service.h"
 #include "game/meta/titles/title_unlock_popup.h"
 #include "tests/play/game_fixture.h"
 
@@ -155,6 +158,50 @@ TEST_F(Lobby, ADecorationIsOfferedOnlyOnceTheOneThatItRequiresIsOwned) {
     Tap("close");
     EXPECT_TRUE(aquarium.GetNode().GetComponentInChildren<DecorationItemBubble>());
     EXPECT_TRUE(Shows("Aquarium", "Dot"));
+}
+
+// The assets outlive the lobby's services: after a restart they work on the new ones, and between the two games a
+// read of the balance gives what is stored, or a plain error while there is no store at all.
+TEST_F(Lobby, AfterARestartEachAssetWorksOnTheNewServices) {
+    SetGems(500);
+    Enter();
+    YelnFramework::Restart();
+    int gapReads = 0;
+    for (int frame = 0; frame < 60; ++frame, GetHand().Wait()) {
+        try {
+            EXPECT_EQ(Gems(), 500);
+            ++gapReads;
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("no game was loaded"));
+        }
+    }
+    EXPECT_GT(gapReads, 0);
+    Visitor().Arrive();
+
+    auto& gems = Assets::Load<CurrencyData>("data/currency/gems");
+    EXPECT_EQ(gems.AddCurrency(25, false, false, "test"), 525);
+    EXPECT_EQ(SaveService().Get("currency_key_GoldID", 0.0), 525);
+
+    DecorationItemData& sofa = *InRoom("Sofa").Require<DecorationItemHandler>().Data();
+    const int shown = sofa.CurrentStepLevel();
+    ASSERT_LT(shown, std::ssize(sofa.ItemSteps()));
+    Get<SignalBus>().Fire(SelectedDecorationStepChangedSignal{&sofa.ItemSteps()[shown]});
+    EXPECT_EQ(sofa.CurrentStepLevel(), shown + 1);
+    sofa.Load();
+    EXPECT_EQ(sofa.CurrentStepLevel(), shown + 1);
+
+    auto& achievements = Get<AchievementService>();
+    const int counted = achievements.Get(Goal("feet")).amount;
+    EXPECT_EQ(achievements.Add(Goal("feet"), 2), counted + 2);
+    EXPECT_EQ(Goal("feet").Amount(), counted + 2);
+
+    auto& titles = Get<TitleService>();
+    const int last = static_cast<int>(Get<LevelService>().Titles().size()) - 1;
+    ASSERT_LT(titles.SaveData().currentTitleIndex, last);
+    titles.UnlockTitle(last, true);
+    titles.LoadPlayerData();
+    EXPECT_EQ(titles.SaveData().currentTitleIndex, last);
+    EXPECT_TRUE(titles.IsPremium(last));
 }
 
 TEST_F(Lobby, TheWonMenusTitleBarGrowsByOnePatient) {

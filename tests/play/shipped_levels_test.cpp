@@ -41,7 +41,8 @@ TEST(ShippedLevels, PlayOutTheSameOnTheSameSeed) {
     EXPECT_EQ(first.str(), second.str());
 }
 
-/// An hour in all, in six parts that can run side by side. The parameter is the level at which a part begins.
+/// Eighty minutes in all, with restarts, in eight parts that can run side by side. The parameter is the level at
+/// which a part begins, and its seed.
 using MonkeyFromLevel = testing::TestWithParam<int>;
 
 TEST_P(MonkeyFromLevel, BreaksNothingInTenMinutes) {
@@ -53,7 +54,7 @@ TEST_P(MonkeyFromLevel, BreaksNothingInTenMinutes) {
     EXPECT_TRUE(Passes(options));
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyFromLevel, testing::Range(1, 25, 4));
+INSTANTIATE_TEST_SUITE_P(, MonkeyFromLevel, testing::Range(1, 25, 3));
 
 class Sitting : public GameTest {
 protected:

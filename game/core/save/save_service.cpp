@@ -1,6 +1,7 @@
 #include "game/core/save/save_service.h"
 
 #include "engine/base/log.h"
+#include "engine/di/container.h"
 #include "engine/storage/preferences.h"
 #include "game/core/save/save_records.h"
 
@@ -16,6 +17,11 @@ template int ISaveService::Get(std::string_view, const int&);
 template float ISaveService::Get(std::string_view, const float&);
 template double ISaveService::Get(std::string_view, const double&);
 template std::string ISaveService::Get(std::string_view, const std::string&);
+
+ISaveService* CurrentSaveStore(const Handle<ISaveService>& given) {
+    if (ISaveService* store = given.Get()) return store;
+    return Container::TryResolveRunning<ISaveService>().Get();
+}
 
 void SaveService::DeleteSave() {
     try {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/object.h"
 #include "game/prelude.h"
 
 namespace Sanavel {
@@ -43,6 +44,10 @@ private:
     virtual void Erase(std::string_view key) = 0;
     virtual void ReportCorrupt(std::string_view key) = 0;
 };
+
+/// For an asset, which outlives the scenes: the store that it was given while that lasts, else the store of the
+/// newest running scene, as between two games after a restart. None when there is no store at all.
+ISaveService* CurrentSaveStore(const Handle<ISaveService>& given);
 
 /// Keeps the save store in the engine's preferences.
 class SaveService final : public ISaveService {

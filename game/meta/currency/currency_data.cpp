@@ -130,10 +130,8 @@ void LocalFileCurrencyData::SetCurrency(double value) {
 }
 
 ISaveService& LocalFileCurrencyData::Saves() const {
-    if (saveService_) return *saveService_;
     if (saveService_.Id() == ObjectId{}) throw std::logic_error(Name() + " is not in the settings' currencyDataList.");
-    // Between two games, as after a restart, the balance is read from the new store as soon as there is one.
-    if (const Handle<ISaveService> successor = Container::TryResolveRunning<ISaveService>()) return *successor;
+    if (ISaveService* store = CurrentSaveStore(saveService_)) return *store;
     throw std::logic_error(Name() + " was used while no game was loaded.");
 }
 

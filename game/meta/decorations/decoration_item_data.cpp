@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
+#include "game/core/save/save_service.h"
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/record_fields.h"
 
@@ -79,8 +80,8 @@ void DecorationItemData::Save() const {
 }
 
 ISaveService& DecorationItemData::Saves() const {
-    if (!saveService_) throw std::logic_error(Name() + " was used while no clinic was loaded.");
-    return *saveService_;
+    if (ISaveService* store = CurrentSaveStore(saveService_)) return *store;
+    throw std::logic_error(Name() + " was used while no game was loaded.");
 }
 
 const DecorationItemStep* DecorationItemData::CurrentStep() const {

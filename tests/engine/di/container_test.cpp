@@ -1,5 +1,7 @@
 #include "engine/di/container.h"
 
+#include "engine/assets/fields.h"
+
 #include "tests/support/fixtures.h"
 
 namespace Engine {
@@ -89,6 +91,86 @@ TEST_F(Containers, SignalsSurviveChangesWhileFiringAndEndWithTheirOwner) {
     heard.clear();
     bus.Fire(Ping{1});
     EXPECT_EQ(heard, "fl");
+}
+
+struct Till {};
+struct Stamp {};
+
+/// Outlives the containers that inject it, as every data asset does.
+struct Ledger : DataAsset {
+    static void Describe(Fields<Ledger>& f) {
+        f.Inject(&Ledger::clock);
+        f.Inject(&Ledger::till);
+        f.Inject(&Ledger::stamp);
+        f.InjectOptional(&Ledger::absent);
+        f.Inject(&Ledger::Construct);
+    }
+    void Construct(Handle<IClock> given, Handle<Container> injector) {
+        clockByMethod = given;
+        owner = injector;
+    }
+    void Take(Till&) {}
+
+    Handle<Clock> clock;
+    Handle<Till> till;
+    Handle<Stamp> stamp;
+    Handle<Unbound> absent;
+    Handle<IClock> clockByMethod;
+    Handle<Container> owner;
+    Till* raw = nullptr;
+};
+REGISTER_TYPE(Ledger);
+
+template <class Member>
+concept InjectableIntoLedger = requires(Fields<Ledger>& f, Member member) {
+    f.Inject(member);
+};
+static_assert(InjectableIntoLedger<Handle<Till> Ledger::*>);
+static_assert(!InjectableIntoLedger<Till * Ledger::*>, "a data asset takes no plain pointer to a service");
+static_assert(!InjectableIntoLedger<void (Ledger::*)(Till&)>, "nor a reference");
+
+TEST_F(Containers, DisposalEndsEveryHandleThatTheContainerGaveOut) {
+    parent->Bind<Stamp>();
+    child->Bind<Clock>().As<IClock>();
+    child->Bind<Till>();
+    Ledger ledger;
+    child->Inject(ledger);
+    EXPECT_EQ(ledger.clock.Get(), &child->Resolve<Clock>());
+    EXPECT_EQ(ledger.till.Get(), &child->Resolve<Till>());
+    EXPECT_EQ(ledger.clockByMethod.Get(), &child->Resolve<IClock>());
+    EXPECT_EQ(ledger.owner.Get(), child.get());
+    EXPECT_FALSE(ledger.absent);
+
+    child->Dispose();
+    EXPECT_FALSE(ledger.clock || ledger.till || ledger.clockByMethod || ledger.owner);
+    EXPECT_THROW(*ledger.till, std::logic_error);
+    // The parent's service lives as long as the parent.
+    EXPECT_EQ(ledger.stamp.Get(), &parent->Resolve<Stamp>());
+    parent->Dispose();
+    EXPECT_FALSE(ledger.stamp);
+}
+
+struct Keeper {
+    explicit Keeper(Handle<Till> till) : till(till) {}
+    Handle<Till> till;
+};
+
+TEST_F(Containers, AConstructorCanAskForAHandleAndTheNewestRunningContainerIsFound) {
+    parent->Bind<Till>();
+    child->Bind<Keeper>();
+    Keeper& keeper = child->Resolve<Keeper>();
+    EXPECT_EQ(keeper.till.Get(), &parent->Resolve<Till>());
+    EXPECT_FALSE(Container::TryResolveRunning<Till>());
+
+    parent->Start();
+    const auto successor = std::make_shared<Container>();
+    successor->Bind<Till>();
+    successor->Start();
+    EXPECT_EQ(Container::TryResolveRunning<Till>().Get(), &successor->Resolve<Till>());
+    successor->Dispose();
+    EXPECT_EQ(Container::TryResolveRunning<Till>().Get(), &parent->Resolve<Till>());
+    parent->Dispose();
+    EXPECT_FALSE(keeper.till || Container::TryResolveRunning<Till>());
 }
 
 }  // namespace
