@@ -83,7 +83,6 @@ Task<ISessionAdapter*> HarbexSessionService::GetAsync() {
     if (!session_) {
         YelnLog::LogE(kTag, "Harbex session is null. Creating new instance!");
         const Task<> firstOutcome = Init();
-        StartLogin();
         co_await firstOutcome;
     }
     co_return &Get();

@@ -134,10 +134,20 @@ TEST_F(SessionServiceTest, ARetryOnALoggedInSessionIsRefusedByTheClientAndCounts
     }
 }
 
-TEST_F(SessionServiceTest, AskingForAMissingSessionLogsIn) {
+TEST_F(SessionServiceTest, AskingForAMissingSessionMakesOneAndWaitsForALoginStartedElsewhere) {
     EXPECT_THROW(Sessions().Get(), Harbex::InvalidOperationError);
-    EXPECT_TRUE(Await(Sessions().GetAsync())->GetAccountId());
+    const Task<ISessionAdapter*> first = Sessions().GetAsync();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Harbex session is null")));
+    runtime->StepFor(10s);
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_EQ(Count("sessions"), 0);
+    const Task<ISessionAdapter*> second = Sessions().GetAsync();
+    ASSERT_TRUE(second.IsDone()) << "an adapter that exists is answered, logged in or not";
+    EXPECT_EQ(second.Result(), &Sessions().Get());
+
+    Sessions().StartLogin();
+    EXPECT_EQ(Await(first), &Sessions().Get());
+    EXPECT_TRUE(Sessions().IsReady());
 }
 
 TEST_F(SessionServiceTest, DisposalDuringALoginCancelsItsWaitersAndAllowsAnother) {
