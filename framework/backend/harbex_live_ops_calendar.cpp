@@ -95,14 +95,15 @@ Task<bool> HarbexLiveOpsCalendar::FetchCalendar(std::string calendarId, std::sto
     try {
         const Task<HttpResponse> sent = Http::SendAsync(CalendarRequest(*session, calendarId), cancellation);
         const HttpResponse response = co_await sent;
+        // Fetched means the server said yes, whether or not its answer can be read.
+        if (response.IsSuccess()) isFetched_ = true;
         Say("Got Result From Server : " + response.body);
-        if (!response.IsSuccess())
-            throw std::runtime_error(response.WasAnswered() ? Wire::Message(response) : response.error);
+        if (!response.WasAnswered()) throw std::runtime_error(response.error);
+        // An error answer is read all the same: when it is a calendar with an id, it is kept.
         const CalendarData calendar = ReadCalendar(Wire::Object(response.body));
         LoadedCalendars()[calendar.calendarId] = calendar;
         SaveCalendars(LoadedCalendars());
-        isFetched_ = true;
-        co_return true;
+        co_return response.IsSuccess();
     } catch (const std::exception& error) {
         Say(fmt::format("Something went wrong: {}", error.what()));
         co_return false;

@@ -83,7 +83,6 @@ Task<ISessionAdapter*> HarbexSessionService::GetAsync() {
     if (!session_) {
         YelnLog::LogE(kTag, "Harbex session is null. Creating new instance!");
         const Task<> firstOutcome = Init();
-        StartLogin();
         co_await firstOutcome;
     }
     co_return &Get();
@@ -124,22 +123,23 @@ Task<> HarbexSessionService::DoLogin() {
     handler_.SetIsLoginInProgress(true);
     const bool isRestorable = Session::HasRestorableSession();
     YelnLog::Log(kTag, fmt::format("Has restorable session: {}", isRestorable ? "True" : "False"));
-    const Task<> attempt = Run(session, isRestorable ? Attempt::Restore : Attempt::Registration);
-    co_await attempt;
-    if (handler_.IsSessionLoggedIn()) OnHarbexLogin();
+    const Task<bool> attempt = Run(session, isRestorable ? Attempt::Restore : Attempt::Registration);
+    // A retry on a session that is logged in already is refused without a word to the server: no new login to count.
+    const bool loggedIn = co_await attempt;
+    if (loggedIn && handler_.IsSessionLoggedIn()) OnHarbexLogin();
     handler_.SetIsLoginInProgress(false);
 }
 
-Task<> HarbexSessionService::Run(ISessionAdapter& session, Attempt attempt) {
-    const CompletionSource<> answered;
-    const Task<> result = session.GetAdaptee().EndWithService(answered.GetTask());
+Task<bool> HarbexSessionService::Run(ISessionAdapter& session, Attempt attempt) {
+    const CompletionSource<bool> answered;
+    const Task<bool> result = session.GetAdaptee().EndWithService(answered.GetTask());
     const auto onSuccess = [this, attempt, answered] {
         OnAttemptSucceeded(attempt);
-        answered.SetResult();
+        answered.SetResult(true);
     };
     const auto onFailure = [this, attempt, answered](Session::ErrorCode code) {
         OnAttemptFailed(attempt, code);
-        answered.SetResult();
+        answered.SetResult(false);
     };
     attempt == Attempt::Restore ? session.Restore(onSuccess, onFailure) : session.RegisterPlayer(onSuccess, onFailure);
     return result;
@@ -160,11 +160,6 @@ void HarbexSessionService::OnAttemptSucceeded(Attempt attempt) {
 }
 
 void HarbexSessionService::OnAttemptFailed(Attempt attempt, Session::ErrorCode code) {
-    // A forced retry finds the session logged in already, and no later attempt would find otherwise.
-    if (code == Session::ErrorCode::ErrorSessionAlreadyInitialized && isReady_) {
-        handler_.SetIsLoggedIn(true);
-        return;
-    }
     const std::optional<Session::FailureDetails> details = session_->GetFailureDetails();
     if (code == Session::ErrorCode::ErrorBanned) {
         if (details) bannedUntil_ = details->BannedUntil;
@@ -182,8 +177,9 @@ void HarbexSessionService::OnAttemptFailed(Attempt attempt, Session::ErrorCode c
 }
 
 Task<> HarbexSessionService::RegisterInstead() {
-    co_await Run(Get(), Attempt::Registration);
-    if (handler_.IsSessionLoggedIn()) OnHarbexLogin();
+    const Task<bool> registration = Run(Get(), Attempt::Registration);
+    const bool registered = co_await registration;
+    if (registered && handler_.IsSessionLoggedIn()) OnHarbexLogin();
 }
 
 void HarbexSessionService::CompleteInit() {

@@ -67,8 +67,8 @@ private:
     enum class Attempt { Restore, Registration };
 
     Task<> DoLogin();
-    /// Ends when the client has answered, either way.
-    Task<> Run(ISessionAdapter& session, Attempt attempt);
+    /// Ends when the client has answered: true when the player is logged in by this attempt.
+    Task<bool> Run(ISessionAdapter& session, Attempt attempt);
     Task<> RegisterInstead();
     void OnAttemptSucceeded(Attempt attempt);
     void OnAttemptFailed(Attempt attempt, Harbex::Session::ErrorCode code);

@@ -149,7 +149,8 @@ private:
         if (has(BackendFault::Status) || has(BackendFault::Garbage)) {
             const bool isGarbage = has(BackendFault::Garbage);
             response.status = isGarbage ? kOk : rule->status;
-            response.set_content(isGarbage ? "<\xff\xfe{[\"" : R"({"message":"Injected fault"})", "application/json");
+            const std::string statusBody = rule->body.empty() ? R"({"message":"Injected fault"})" : rule->body;
+            response.set_content(isGarbage ? "<\xff\xfe{[\"" : statusBody, "application/json");
             return;
         }
         if (has(BackendFault::Hang)) {

@@ -33,6 +33,8 @@ struct BackendFaultRule {
     std::string pathPart;
     int status = 500;
     int times = kAlways;
+    /// What a `Status` fault answers with; a short JSON message when empty.
+    std::string body;
 };
 
 /// A request as the server received it.

@@ -195,10 +195,11 @@ TEST_F(CalendarTest, KeepsEachParsedCalendarByItsIdForOfflineRuns) {
     Preferences::SetString("HarbexLiveOpsCalendar.Cache.save", "[broken");
     LogIn();
     auto* calendar = &Get<HarbexLiveOpsCalendar>();
-    server.AddFault({.fault = BackendFault::Garbage, .times = 1});
-    EXPECT_FALSE(Await(calendar->FetchCalendar()));
     EXPECT_FALSE(Await(calendar->FetchCalendar("unknown")));
     EXPECT_FALSE(calendar->IsFetched());
+    server.AddFault({.fault = BackendFault::Garbage, .times = 1});
+    EXPECT_FALSE(Await(calendar->FetchCalendar()));
+    EXPECT_TRUE(calendar->IsFetched()) << "the server said yes";
     EXPECT_THAT(calendar->Calendars(), IsEmpty());
 
     Await(calendar->Init());
@@ -212,6 +213,19 @@ TEST_F(CalendarTest, KeepsEachParsedCalendarByItsIdForOfflineRuns) {
     const auto& event = calendar->TryGetCalendarById("a&b")->events.at(0);
     EXPECT_EQ(event.config.dump(), R"({"gems":[1]})");
     EXPECT_EQ(event.endDateSec, 20);
+}
+
+TEST_F(CalendarTest, AnErrorAnswerThatReadsAsACalendarIsKeptButNotFetched) {
+    LogIn();
+    auto& calendar = Get<HarbexLiveOpsCalendar>();
+    server.AddFault({.pathPart = "eventcalendar",
+                     .status = 503,
+                     .times = 1,
+                     .body = R"({"calendarId": "late", "message": "Busy"})"});
+    EXPECT_FALSE(Await(calendar.FetchCalendar()));
+    EXPECT_FALSE(calendar.IsFetched());
+    ASSERT_NE(calendar.TryGetCalendarById("late"), nullptr);
+    EXPECT_THAT(calendar.TryGetCalendarById("late")->events, IsEmpty());
 }
 
 class MessagesTest : public BackendTest {

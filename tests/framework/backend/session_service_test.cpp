@@ -3,6 +3,7 @@
 #include "framework/backend/harbex_storage_service.h"
 #include "framework/backend/server_request_handler.h"
 #include "framework/backend/session_adapters.h"
+#include "framework/core/common/yeln_log.h"
 #include "tests/framework/backend/backend_fixture.h"
 
 namespace YelnGames::Framework {
@@ -105,17 +106,48 @@ TEST_F(SessionServiceTest, ABanIsRecordedUntilALoginSucceeds) {
     EXPECT_EQ(Sessions().GetBannedUntil(), Harbex::Timestamp::min());
 }
 
-TEST_F(SessionServiceTest, AForcedRetryOnALoggedInSessionEnds) {
-    ASSERT_TRUE(LogIn());
-    Await(Sessions().RetryLogin(true, false));
-    EXPECT_TRUE(Get<HarbexHandler>().IsLoggedIn());
-    EXPECT_FALSE(StepUntil([&] { return Get<HarbexHandler>().IsLoginInProgress(); }, 5s));
+TEST_F(SessionServiceTest, ARetryOnALoggedInSessionIsRefusedByTheClientAndCountsNoLogin) {
+    struct Case {
+        bool force;
+        bool forceFetchAssets;
+        bool staysLoggedIn;
+    };
+    for (const Case& retry : {Case{true, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(fmt::format("force {} forceFetchAssets {}", retry.force, retry.forceFetchAssets));
+        Launch();
+        ASSERT_TRUE(LogIn());
+        const int logins = Preferences::GetInt("HarbexSessionCount");
+        const std::size_t sent = server.Requests("sessions").size();
+        int refusals = 0;
+        const Object listener;
+        YelnLog::OnLog.Subscribe(&listener, [&](std::string_view, std::string_view line) {
+            if (line.ends_with("restore failed: ErrorSessionAlreadyInitialized")) ++refusals;
+        });
+
+        Await(Sessions().RetryLogin(retry.force, retry.forceFetchAssets));
+        runtime->StepFor(10s);
+        EXPECT_EQ(refusals, 4) << "at once, then after 1, 2 and 5 s";
+        EXPECT_EQ(Get<HarbexHandler>().IsSessionLoggedIn(), retry.staysLoggedIn);
+        EXPECT_TRUE(Sessions().IsReady());
+        EXPECT_EQ(Preferences::GetInt("HarbexSessionCount"), logins);
+        EXPECT_EQ(server.Requests("sessions").size(), sent);
+    }
 }
 
-TEST_F(SessionServiceTest, AskingForAMissingSessionLogsIn) {
+TEST_F(SessionServiceTest, AskingForAMissingSessionMakesOneAndWaitsForALoginStartedElsewhere) {
     EXPECT_THROW(Sessions().Get(), Harbex::InvalidOperationError);
-    EXPECT_TRUE(Await(Sessions().GetAsync())->GetAccountId());
+    const Task<ISessionAdapter*> first = Sessions().GetAsync();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Harbex session is null")));
+    runtime->StepFor(10s);
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_EQ(Count("sessions"), 0);
+    const Task<ISessionAdapter*> second = Sessions().GetAsync();
+    ASSERT_TRUE(second.IsDone()) << "an adapter that exists is answered, logged in or not";
+    EXPECT_EQ(second.Result(), &Sessions().Get());
+
+    Sessions().StartLogin();
+    EXPECT_EQ(Await(first), &Sessions().Get());
+    EXPECT_TRUE(Sessions().IsReady());
 }
 
 TEST_F(SessionServiceTest, DisposalDuringALoginCancelsItsWaitersAndAllowsAnother) {
