@@ -25,6 +25,10 @@ void DecorationItemStep::Describe(Fields<DecorationItemStep>& f) {
     f.Required("currency", &DecorationItemStep::currency_);
 }
 
+int DecorationItemStep::Level() const {
+    return static_cast<int>(this - data_->ItemSteps().data()) + 1;
+}
+
 bool DecorationItemStep::CanPurchase() const {
     return currency_->Currency() >= price_;
 }
@@ -78,7 +82,7 @@ void DecorationItemData::Save() const {
     saveService_->Set(Guid(), playerData_);
 }
 
-const DecorationItemStep* DecorationItemData::CurrentStep() const {
+DecorationItemStep* DecorationItemData::CurrentStep() {
     return CurrentStepLevel() > 0 ? &itemSteps_.at(CurrentStepLevel() - 1) : nullptr;
 }
 
@@ -104,7 +108,7 @@ void DecorationItemData::HandleHighlightedStepChanged(const HighlightedDecoratio
 }
 
 int DecorationItemData::LevelOf(const DecorationItemStep* step) const {
-    return step && step->data_ == this ? static_cast<int>(step - itemSteps_.data()) + 1 : 0;
+    return step && step->data_ == this ? step->Level() : 0;
 }
 
 void DecorationItemData::OwnAndShow(int level) {
