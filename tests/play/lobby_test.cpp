@@ -134,6 +134,27 @@ TEST_F(Lobby, TheOneButtonModeAsksForAVideoAfterThreePurchases) {
     EXPECT_EQ(Gems(), 550 - 300);
 }
 
+TEST_F(Lobby, TheOneButtonModeUpgradesPastWhatThePopupsBought) {
+    SetGems(5000);
+    Enter();
+    Tap("decor");
+    for (const auto& [item, cell] : {std::pair("Sofa", 1), std::pair("Plant", 2)}) {
+        Visitor().OpenUpgrades(InRoom(item).Require<DecorationItemHandler>());
+        Tap(BuyButton(cell));
+        Tap("close");
+    }
+    const double gems = Gems();
+    Launch();
+    Configure({{"simpleDecoration", true}});
+    Enter();
+    Tap("decor");
+    Tap("upgrade");
+    EXPECT_EQ(Gems(), gems - 100);
+    EXPECT_TRUE(Shows("Plant", "Level3")) << "an upgrade never lowers a decoration";
+    EXPECT_TRUE(Shows("Sofa", "Level2"));
+    EXPECT_TRUE(Shows("Rug", "Level2")) << "the first item of the order still at level 1";
+}
+
 TEST_F(Lobby, TheMarkOfAnAffordableDecorationFollowsANewLobby) {
     Enter();
     const Node& mark = *Get<MetaLobbyMenu>().GetNode().FindDescendant("Affordable");

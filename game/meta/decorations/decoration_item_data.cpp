@@ -26,6 +26,10 @@ void DecorationItemStep::Describe(Fields<DecorationItemStep>& f) {
     f.Required("currency", &DecorationItemStep::currency_);
 }
 
+int DecorationItemStep::Level() const {
+    return static_cast<int>(this - data_->ItemSteps().data()) + 1;
+}
+
 bool DecorationItemStep::CanPurchase() const {
     return currency_->Currency() >= price_;
 }
@@ -84,7 +88,7 @@ ISaveService& DecorationItemData::Saves() const {
     throw std::logic_error(Name() + " was used while no game was loaded.");
 }
 
-const DecorationItemStep* DecorationItemData::CurrentStep() const {
+DecorationItemStep* DecorationItemData::CurrentStep() {
     return CurrentStepLevel() > 0 ? &itemSteps_.at(CurrentStepLevel() - 1) : nullptr;
 }
 
@@ -110,7 +114,7 @@ void DecorationItemData::HandleHighlightedStepChanged(const HighlightedDecoratio
 }
 
 int DecorationItemData::LevelOf(const DecorationItemStep* step) const {
-    return step && step->data_ == this ? static_cast<int>(step - itemSteps_.data()) + 1 : 0;
+    return step && step->data_ == this ? step->Level() : 0;
 }
 
 void DecorationItemData::OwnAndShow(int level) {

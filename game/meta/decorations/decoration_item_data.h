@@ -28,6 +28,8 @@ public:
     int Price() const { return price_; }
     CurrencyData& Currency() const { return *currency_; }
     DecorationItemData* Data() const { return data_; }
+    /// Its level in its item, from 1.
+    int Level() const;
     bool CanPurchase() const;
 
 private:
@@ -63,7 +65,7 @@ public:
     /// False while the item that it requires owns no level.
     bool IsRequirementMet() const { return !requirement_ || requirement_->CurrentStepLevel() > 0; }
 
-    const DecorationItemStep* CurrentStep() const;
+    DecorationItemStep* CurrentStep();
     int CurrentStepLevel() const { return playerData_.currentStepLevel; }
     void SetCurrentStepLevel(int level) { playerData_.currentStepLevel = level; }
     /// The level being previewed.

@@ -40,14 +40,21 @@ bool DecorationService::CanPurchase() const {
 
 DecorationItemStep& DecorationService::GetCurrentStep() const {
     const std::size_t last = stepList_.size() - 1;
-    const auto isShown = [](const DecorationItemStep* step) { return step->Data()->CurrentStep() == step; };
+    // A step at or below its item's shown level, whether that came with the item or from its upgrade popup, would
+    // be no upgrade.
+    const auto isReached = [](const DecorationItemStep* step) {
+        return step->Level() <= step->Data()->CurrentStepLevel();
+    };
     std::size_t next = std::min<std::size_t>(CurrentIndex(), last);
-    while (next < last && isShown(stepList_.at(next))) ++next;
+    while (next < last && isReached(stepList_.at(next))) ++next;
     return *stepList_.at(next);
 }
 
 void DecorationService::OnDecorationItemBought(bool spendCurrency) {
-    DecorationItemStep& step = GetCurrentStep();
+    DecorationItemStep& next = GetCurrentStep();
+    // Past the end of the order the last step is bought again; an item shown above it buys its shown level instead.
+    DecorationItemStep* shown = next.Data()->CurrentStep();
+    DecorationItemStep& step = shown && shown->Level() > next.Level() ? *shown : next;
     if (spendCurrency) {
         CurrencyData& currency = *priceSettings_.currency;
         currency.SetCurrency(currency.Currency() - GetCurrentPrice(), false, false, "null");

@@ -20,12 +20,13 @@ protected:
                     DecorationItemBoughtSignal>();
     }
 
-    /// An item of three steps, whose GUID is its name.
-    DecorationItemData* Item(const std::string& name, int initialLevel) {
+    /// An item whose GUID is its name.
+    DecorationItemData* Item(const std::string& name, int initialLevel, int steps = 3) {
         constexpr auto kStep = R"({"sprite": "sprites/ui/gem", "price": 10, "currency": "data/currency/gems"})";
-        Assets::Define(name, fmt::format(R"({{"type": "DecorationItemData", "guid": "{0}", "initialLevel": {1},
-                                             "itemSteps": [{2}, {2}, {2}]}})",
-                                         name, initialLevel, kStep));
+        const std::vector<std::string> stepList(steps, kStep);
+        Assets::Define(name, fmt::format(R"({{"type": "DecorationItemData", "guid": "{}", "initialLevel": {},
+                                             "itemSteps": [{}]}})",
+                                         name, initialLevel, fmt::join(stepList, ", ")));
         auto& item = Assets::Load<DecorationItemData>(name);
         item.Construct(services->ResolveHandle<ISaveService>(), services->ResolveHandle<SignalBus>());
         return &item;
@@ -67,6 +68,22 @@ TEST_F(MetaRecords, DecorationsAreSoldTierByTierAndTheLastOneForEver) {
     EXPECT_EQ(Preferences::GetString("A"), R"({"currentStepLevel":3,"purchasedSteps":[0,1,2]})");
     EXPECT_EQ(Preferences::GetString("Yeln.CurrentDecorationItemIndex"), "8");
     EXPECT_THROW(items[0]->IsStepBought(items[1]->ItemSteps()[0]), std::invalid_argument);
+}
+
+TEST_F(MetaRecords, TheNextDecorationIsAboveWhatTheUpgradePopupHasShown) {
+    const std::vector items{Item("A", 1), Item("B", 1), Item("C", 1, 4)};
+    DecorationService service(save, bus, items);
+    // Levels chosen in the upgrade popup, which leaves the purchase count alone.
+    bus.Fire(SelectedDecorationStepChangedSignal{&items[0]->ItemSteps()[2]});
+    bus.Fire(SelectedDecorationStepChangedSignal{&items[2]->ItemSteps()[3]});
+
+    std::string shown;
+    for (int purchase = 0; purchase < 4; ++purchase) {
+        service.OnDecorationItemBought(false);
+        for (const DecorationItemData* item : items) shown += std::to_string(item->CurrentStepLevel());
+        shown += " ";
+    }
+    EXPECT_EQ(shown, "324 334 334 334 ") << "B is the only item left to upgrade, and C stays above the order's end";
 }
 
 TEST_F(MetaRecords, ACorruptDecorationIsLoggedAndReadAsTheDefault) {
