@@ -41,6 +41,10 @@ void Image::Describe(Fields<Image>& f) {
     f.Optional("fillAmount", &Image::fillAmount_);
 }
 
+void Image::SetNativeSize() {
+    if (sprite_) GetRect().SetSize(sprite_->Size() / kSpritePixelsPerUnit);
+}
+
 void Image::Paint(Painter& painter) {
     Rect area = Area();
     if (Smaller(area.Size()) <= 0 || fillAmount_ <= 0) return;

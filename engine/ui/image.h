@@ -23,6 +23,9 @@ public:
 
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    /// Sizes its rectangle to the sprite as it was drawn, before the bake doubled it; without a sprite it keeps its
+    /// size.
+    void SetNativeSize();
 
     /// The share that is drawn: from the left, from the bottom, or clockwise from the top. A capped bar keeps both
     /// ends.

@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "game/levels/feedback/feedback_service.h"
 #include "game/levels/gauges/indicator_service.h"
 #include "game/levels/gauges/round_indicators.h"
@@ -53,6 +54,27 @@ TEST_F(LevelWidgets, AHintKeepsWhatItsCallerSetBeforeItAppeared) {
     EXPECT_EQ(hint.Duration(), 2s);
     hint.OnDespawn();
     EXPECT_EQ(hint.Duration(), 0.5s);
+}
+
+TEST_F(LevelWidgets, AHandHintIsAsLargeAsItsSpriteAndItsShadowTurnsAboutTheFingertip) {
+    const Vec2 drawn(152, 192);  // The hand sprite, in canvas units.
+    for (const auto& hint :
+         CreateHints<TapHandTutorial, TapAndHoldHandTutorial, SlideHandTutorial, EightSlideHandTutorial>()) {
+        RectTransform& hand = hint->GetNode().FindDescendant("Hand")->Require<RectTransform>();
+        RectTransform& shadow = hint->GetNode().FindDescendant("Shadow")->Require<RectTransform>();
+        EXPECT_EQ(hint->HandSize(), drawn);
+        EXPECT_EQ(shadow.Size(), drawn);
+
+        hand.SetSize({10, 10});
+        shadow.SetSize({10, 10});
+        hand.SetPivot({0.2f, 0.7f});
+        shadow.SetPivot({0.5f, 0.5f});
+        hint->OnSpawn();
+        EXPECT_EQ(hint->HandSize(), drawn);
+        EXPECT_EQ(shadow.Size(), drawn);
+        EXPECT_EQ(shadow.Pivot(), Vec2(0.2f, 0.7f));
+        EXPECT_EQ(hand.Pivot(), Vec2(0.2f, 0.7f));
+    }
 }
 
 TEST_F(LevelWidgets, FeedbacksGoAwayByThemselves) {

@@ -78,6 +78,19 @@ TEST_F(OuterEar, TheBallLeavesAlongItsOwnAxisAndStaysInTheTool) {
     EXPECT_TRUE(ball.IsWithin(Scenes::FindFirst<ToolRemovePiercingStep1>()->GetNode()));
 }
 
+TEST_F(OuterEar, TheBallIsScrewedOnAgainstTheRim) {
+    const auto& piercing = Enter<DiseaseRemovePiercingStep1>("piercing_ball", 2);
+    const Node& ball = piercing.PiercingHandle();
+    const Node& skin = *Scenes::FindFirst<EarOutsideHandler>()->GetNode().FindDescendant("Skin");
+    const auto rim = Physics::Raycast({ball.Position(), -ball.Up()}, kInfinity, LayerMask::Of(skin.GetLayer()));
+    ASSERT_TRUE(rim);
+    EXPECT_EQ(&rim->collider->GetNode(), &skin);
+    // In the model's units: the ball's radius is 0.15, and its collar reaches 0.165 towards the rim.
+    const float gap = rim->distance / ball.WorldScale().x;
+    EXPECT_GT(gap, 0.14f);
+    EXPECT_LT(gap, 0.165f);
+}
+
 TEST_F(OuterEar, TheEarGivesWithTheBarAndSpringsBack) {
     const auto& bar = Enter<DiseaseRemovePiercingStep2>("piercing_bar", 2);
     const auto& ear = *Scenes::FindFirst<EarOutsideHandler>();

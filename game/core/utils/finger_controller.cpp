@@ -101,7 +101,7 @@ void FingerController::OnSettingsChanged() {
     const Sprite sprite = handSprites_.empty() ? nullptr : handSprites_[ImageIndex()];
     for (const Handle<Image>& image : {handImage_, shadowImage_}) {
         image->SetSprite(sprite);
-        if (sprite) image->GetRect().SetSize(sprite->Size() / kSpritePixelsPerUnit);
+        image->SetNativeSize();
         image->GetNode().SetLocalScale(Vec3(Scale()));
         image->GetNode().SetLocalEulerAngles({0, 0, Rotation()});
     }

@@ -35,6 +35,19 @@ void BaseHandTutorial::Reset() {
     SetDefaults();
 }
 
+void BaseHandTutorial::SetDefaults() {
+    look_ = Look();
+    RefreshImages();
+}
+
+void BaseHandTutorial::RefreshImages() {
+    if (!handImage_ || !shadowImage_) return;
+    handImage_->SetNativeSize();
+    shadowImage_->SetNativeSize();
+    // A sprite has no pivot of its own, so the fingertip is authored as the hand's, and the shadow turns about it too.
+    shadowImage_->GetRect().SetPivot(handImage_->GetRect().Pivot());
+}
+
 Vec2 BaseHandTutorial::HandSize() const {
     return handImage_ ? handImage_->GetRect().Size() : Vec2();
 }

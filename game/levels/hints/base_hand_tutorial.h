@@ -85,7 +85,8 @@ protected:
     void PreAppear() override;
     void PreDisappear() override;
 
-    virtual void SetDefaults() { look_ = Look(); }
+    /// The base's ends with the image refresh.
+    virtual void SetDefaults();
     virtual void PlayHandAnimation(bool isFirst) = 0;
 
     /// Stops the last loop and puts the hand at rest. The new loop is the hand container's.
@@ -110,6 +111,7 @@ protected:
 
 private:
     void Reset();
+    void RefreshImages();
     virtual Task<> CRUpdateText(std::string targetText, bool withAnimation);
 
     Handle<Text> textLabel_;

@@ -77,7 +77,7 @@ void CurrencyPanelHandler::PreAppear() {
     if (!currencyIcon_) return;
     if (const Sprite& icon = currencyData_->Icon(); icon && !currencyIcon_->GetSprite()) {
         currencyIcon_->SetSprite(icon);
-        currencyIcon_->GetRect().SetSize(icon->Size() / kSpritePixelsPerUnit);
+        currencyIcon_->SetNativeSize();
     }
     Tween::KillAll(currencyIcon_, true);
     initialPosition_ = currencyIcon_->GetNode().LocalPosition();
