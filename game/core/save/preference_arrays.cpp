@@ -124,11 +124,23 @@ bool SetComponents(Key key, const T& value) {
     return SetValues<T>(key, ArrayType::Float, std::span(&value, 1));
 }
 
+/// What a stored array too short for a whole value reads as: zero, the identity rotation, or transparent black.
+template <class T>
+T ShortValue() {
+    if constexpr (std::is_same_v<T, Quat>) {
+        return Quat(1, 0, 0, 0);
+    } else {
+        return FromWords<T>(Words<T>{});
+    }
+}
+
+/// The default stands in only for an absent key; a stored array that is too short reads as `ShortValue`.
 template <class T>
 T GetComponents(Key key, const T& defaultValue) {
+    if (!Preferences::HasKey(key)) return defaultValue;
     const std::vector<float> components = PreferenceArrays::GetFloatArray(key);
     Words<T> words;
-    if (components.size() < words.size()) return defaultValue;
+    if (components.size() < words.size()) return ShortValue<T>();
     for (std::size_t i = 0; i < words.size(); ++i) words[i] = std::bit_cast<std::uint32_t>(components[i]);
     return FromWords<T>(words);
 }

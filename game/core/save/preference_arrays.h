@@ -36,6 +36,8 @@ public:
     static bool SetVector3(Key key, Vec3 vector);
     static bool SetQuaternion(Key key, Quat rotation);
     static bool SetColor(Key key, Color color);
+    /// The default is for an absent key. A stored array too short for the value reads as zero, as the identity
+    /// rotation, or as transparent black.
     static Vec2 GetVector2(Key key, Vec2 defaultValue = {});
     static Vec3 GetVector3(Key key, Vec3 defaultValue = {});
     static Quat GetQuaternion(Key key, Quat defaultValue = {});

@@ -88,6 +88,24 @@ TEST_F(Saving, ArraysKeepTheirStoredLayout) {
     EXPECT_EQ(PreferenceArrays::GetTimestamp("time"), WallTime(1s));
 }
 
+TEST_F(Saving, TheDefaultOfAStoredValueStandsInOnlyForAnAbsentKey) {
+    const Vec3 given(7, 8, 9);
+    const Quat turned(0.5f, 0.5f, 0.5f, 0.5f);
+    const Color red{1, 0, 0, 1};
+    const auto read = [&](std::string_view key) {
+        return std::tuple(PreferenceArrays::GetVector2(key, Vec2(given)), PreferenceArrays::GetVector3(key, given),
+                          PreferenceArrays::GetQuaternion(key, turned), PreferenceArrays::GetColor(key, red));
+    };
+    EXPECT_EQ(read("absent"), std::tuple(Vec2(given), given, turned, red));
+
+    const auto shortValues = std::tuple(Vec2(0), Vec3(0), Quat(1, 0, 0, 0), Color{0, 0, 0, 0});
+    PreferenceArrays::SetFloatArray("short", std::vector{5.0f});
+    EXPECT_EQ(read("short"), shortValues);
+    PreferenceArrays::SetFloatArray("empty", std::vector<float>{});
+    EXPECT_EQ(read("empty"), shortValues);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(Saving, ADamagedArrayIsLoggedAndEmpty) {
     const std::string damaged[] = {"", "not base64!", ToBase64("\x01\x01\x02"), ToBase64("\x02\xFF\xFF\xFF\x7F"),
                                    ToBase64("\x03\x09") + "|short"};

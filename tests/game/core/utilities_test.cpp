@@ -1,9 +1,11 @@
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/extensions/node_extensions.h"
+#include "game/core/extensions/polygon_collider_2d.h"
 #include "game/core/extensions/view_extensions.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/utils/ease_function_helper.h"
@@ -138,6 +140,19 @@ TEST_F(Utilities, MeshColourAndBoundsBelongToOneObject) {
     painted.SetEnabled(false);
     SceneObjectExtensions::ScaleToBounds(painted.GetNode(), {{0, 0, 0}, {9, 9, 9}});
     EXPECT_NEAR(SceneObjectExtensions::GetBounds(painted.GetNode()).Size().y, 1, 1e-4f);
+}
+
+TEST_F(Utilities, AColliderTakesTheOutlinesOfASpriteInPlaceOfItsOwn) {
+    auto& collider = Start(R"({"components": {"PolygonCollider2D": {"paths": [[[0, 0], [1, 0], [0, 1]], [], []]}}})")
+                         .Require<PolygonCollider2D>();
+    ASSERT_EQ(collider.PathCount(), 3);
+
+    PolygonCollider2DExtensions::UpdatePhysicsShape(collider, std::make_shared<Texture>(Bitmap(8, 4)));
+    ASSERT_EQ(collider.PathCount(), 1);
+    EXPECT_THAT(collider.GetPath(0), ElementsAre(Vec2(-2, -1), Vec2(2, -1), Vec2(2, 1), Vec2(-2, 1)));
+
+    PolygonCollider2DExtensions::UpdatePhysicsShape(collider, nullptr);
+    EXPECT_EQ(collider.PathCount(), 0);
 }
 
 TEST_F(Utilities, ScreenConversionsAgreeWithTheCamera) {
