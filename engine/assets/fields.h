@@ -6,12 +6,25 @@
 
 namespace Engine {
 
+/// Whether a field's value can be copied into another object's. The standard traits say yes for a container of
+/// values that cannot.
+template <class Value>
+constexpr bool kIsCopyable = std::is_copy_assignable_v<Value>;
+template <class Value>
+constexpr bool kIsCopyable<std::vector<Value>> = kIsCopyable<Value>;
+template <class Value>
+constexpr bool kIsCopyable<std::optional<Value>> = kIsCopyable<Value>;
+template <class Key, class Value, class Compare>
+constexpr bool kIsCopyable<std::map<Key, Value, Compare>> = kIsCopyable<Value>;
+
 /// One walk through a `Describe`: reading the authored fields, injecting, or looking for an action.
 class FieldPass {
 public:
     explicit FieldPass(const Source& fields) : fields_(&fields) {}
     explicit FieldPass(Container& container) : container_(&container) {}
     FieldPass(std::string_view action, const Source& call) : actionName_(action), call_(&call) {}
+    /// Copies each member field from `original`, an object of the same class.
+    explicit FieldPass(const Object& original) : original_(&original) {}
 
     bool IsReading() const { return fields_; }
     std::optional<Source> Take(std::string_view name, bool isRequired);
@@ -20,6 +33,7 @@ public:
     void RejectUnknown() const;
 
     Container* Injector() const { return container_; }
+    const Object* Original() const { return original_; }
 
     bool Wants(std::string_view action) const { return call_ && action == actionName_; }
     Source Argument() const { return call_->Get("argument"); }
@@ -31,6 +45,7 @@ private:
     Container* container_ = nullptr;
     std::string_view actionName_;
     const Source* call_ = nullptr;
+    const Object* original_ = nullptr;
 };
 
 /// What a class declares, once, in `static void Describe(Fields<T>&)`: the fields that a file may set, the services
@@ -49,10 +64,12 @@ public:
     template <class Value, class Class>
     void Required(std::string_view name, Value Class::*member) {
         if (const auto source = pass_.Take(name, true)) ReadValue(*source, self_.*member);
+        CopyMember(member);
     }
     template <class Value, class Class>
     void Optional(std::string_view name, Value Class::*member) {
         if (const auto source = pass_.Take(name, false)) ReadValue(*source, self_.*member);
+        CopyMember(member);
     }
     /// A field that is not simply a member: `if (auto source = f.Take("size")) ...`, with `f.Self()`.
     std::optional<Source> Take(std::string_view name) { return pass_.Take(name, false); }
@@ -104,6 +121,14 @@ public:
     }
 
 private:
+    /// Plain structs are copied whole, as members of the object that holds them. Events keep their own listeners.
+    template <class Value, class Class>
+    void CopyMember(Value Class::*member) {
+        if constexpr (std::derived_from<T, Object> && kIsCopyable<Value>) {
+            if (const Object* original = pass_.Original()) self_.*member = static_cast<const T&>(*original).*member;
+        }
+    }
+
     template <class Declarer>
     void Visit(void (*describe)(Fields<Declarer>&)) {
         Fields<Declarer> fields(self_, pass_);

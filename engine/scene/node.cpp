@@ -227,6 +227,11 @@ void Node::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(Path() + " has no " + TypeName(type) + ".");
 }
 
+Component& Node::AddComponent(std::unique_ptr<Component> component) {
+    component->OnLoaded();
+    return Add(std::move(component));
+}
+
 Component& Node::Add(std::unique_ptr<Component> component) {
     Component& added = Attach(std::move(component));
     // While its scene or template is still being loaded, it is injected with the rest.

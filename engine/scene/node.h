@@ -100,6 +100,8 @@ public:
     T& AddComponent(Args&&... args) {
         return static_cast<T&>(Add(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    /// One made elsewhere, whose fields are set: runs its loaded hook, then as above.
+    Component& AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {

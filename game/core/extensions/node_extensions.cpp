@@ -1,6 +1,7 @@
 #include "game/core/extensions/node_extensions.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/fields.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/box_math.h"
 #include "engine/render/camera.h"
@@ -74,6 +75,15 @@ bool TransformExtensions::IsTemplate(const Node& transform) {
 Vec3 TransformExtensions::GetRootCanvasPosition(const Node& transform) {
     const auto* canvas = transform.GetComponentInParent<Canvas>();
     return canvas ? canvas->Root().GetNode().InverseTransformPoint(transform.Position()) : Vec3();
+}
+
+Component& SceneObjectExtensions::CopyComponent(Node& destination, const Component& original) {
+    const TypeInfo* type = FindType(typeid(original));
+    if (!type) throw std::logic_error(TypeName(typeid(original)) + " is not a registered type and cannot be copied");
+    std::unique_ptr<Object> copy = type->create();
+    FieldPass pass(original);
+    type->describe(*copy, pass);
+    return destination.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(copy.release())));
 }
 
 Bounds SceneObjectExtensions::GetVisibleBounds(const Node& node) {

@@ -66,6 +66,11 @@ struct SceneObjectExtensions {
         return existing ? *existing : node.AddComponent<T>();
     }
 
+    /// Adds to `destination` a component of exactly the class of `original`, with a copy of each field that its class
+    /// declares for content. The copy's hooks run after its fields are set, as for an authored one. Throws
+    /// std::logic_error for a class that content cannot name.
+    static Component& CopyComponent(Node& destination, const Component& original);
+
     /// The world box around the enabled renderers of the node and its active descendants; empty without any.
     static Bounds GetVisibleBounds(const Node& node);
     /// The same with the disabled renderers.

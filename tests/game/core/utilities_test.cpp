@@ -39,7 +39,35 @@ public:
     IntEvent onCount;
 };
 
+class Dosage : public Component {
+public:
+    static void Describe(Fields<Dosage>& f) {
+        f.Required("amount", &Dosage::amount);
+        f.Optional("target", &Dosage::target);
+    }
+
+    int amount = 0;
+    Handle<Node> target;
+    int given = 0;  ///< Counted at run time, not authored.
+    int amountAtCreation = -1;
+
+private:
+    void OnCreate() override { amountAtCreation = amount; }
+};
+class StrongDosage : public Dosage {
+public:
+    static void Describe(Fields<StrongDosage>& f) {
+        f.Base<Dosage>();
+        f.Optional("extra", &StrongDosage::extra);
+    }
+
+    float extra = 0;
+};
+class UnnamedDosage : public Dosage {};
+
 REGISTER_TYPE(PooledCrumb);
+REGISTER_TYPE(Dosage);
+REGISTER_TYPE(StrongDosage);
 REGISTER_TYPE(PooledDrop);
 REGISTER_TYPE(AuthoredTable);
 
@@ -140,6 +168,28 @@ TEST_F(Utilities, MeshColourAndBoundsBelongToOneObject) {
     painted.SetEnabled(false);
     SceneObjectExtensions::ScaleToBounds(painted.GetNode(), {{0, 0, 0}, {9, 9, 9}});
     EXPECT_NEAR(SceneObjectExtensions::GetBounds(painted.GetNode()).Size().y, 1, 1e-4f);
+}
+
+TEST_F(Utilities, ACopiedComponentHasTheOriginalsClassAndItsAuthoredFieldsAsTheyAreNow) {
+    Node& patient = Start(R"({"name": "Patient", "components": {"StrongDosage": {"amount": 2, "extra": 0.5}}})");
+    auto& original = patient.Require<StrongDosage>();
+    original.amount = 5;
+    original.target = &patient;
+    original.given = 7;
+
+    Node& other = Node::Create("Other");
+    Component& copied = SceneObjectExtensions::CopyComponent(other, original);
+    ASSERT_EQ(typeid(copied), typeid(StrongDosage));
+    EXPECT_EQ(&copied.GetNode(), &other);
+    const auto& copy = static_cast<const StrongDosage&>(copied);
+    EXPECT_EQ(copy.amount, 5);
+    EXPECT_EQ(copy.extra, 0.5f);
+    EXPECT_EQ(copy.target.Get(), &patient);
+    EXPECT_EQ(copy.given, 0);
+    EXPECT_EQ(copy.amountAtCreation, 5);
+
+    UnnamedDosage& unnamed = other.AddComponent<UnnamedDosage>();
+    EXPECT_THROW(SceneObjectExtensions::CopyComponent(patient, unnamed), std::logic_error);
 }
 
 TEST_F(Utilities, AColliderTakesTheOutlinesOfASpriteInPlaceOfItsOwn) {
