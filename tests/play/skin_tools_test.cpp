@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
-    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 1}, {"blister", 4}}) {
+    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 3}, {"blister", 4}}) {
         Launch();
         ailments.clear();
         Enter(kind, "[1]");
@@ -83,17 +83,43 @@ TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
     EXPECT_TRUE(ailments[0]->IsCompleted());
 }
 
-TEST_F(SkinTools, EachWormNeedsAPullOfItsOwnAndIsDroppedOnLifting) {
+TEST_F(SkinTools, AWormHolePoppedShortOfTheEndIsCuredOnlyByPullingItAgain) {
+    Enter("worm", "[4]");
+    const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
+    while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
+    const float popped = ailments[0]->CurrentProgress();
+    ASSERT_THAT(popped, testing::AllOf(testing::Gt(0.97), testing::Lt(1)));
+    EXPECT_FALSE(ailments[0]->IsCompleted());
+    GetHand().Lift();
+    EXPECT_FALSE(tweezers.IsCarrying());
+
+    GetHand().Wait(0.5s);
+    Treatment(GetHand(), Tool()).SteerTo(Tool().MovementBase(), ailments[0]->GetNode().Position());
+    ASSERT_EQ(tweezers.LockedDisease(), ailments[0].Get());
+    GetHand().Drag({0, 40});
+    EXPECT_EQ(ailments[0]->CurrentProgress(), popped);
+    // Briskly, since it pops again, short of the end, on the first frame that passes the mark.
+    GetHand().Drag({0, 300}, 600);
+    EXPECT_TRUE(ailments[0]->IsCompleted());
+    EXPECT_FALSE(tweezers.IsCarrying());
+}
+
+TEST_F(SkinTools, TheNextWormHoleShowsNoPullUntilItPassesTheFurthestSoFar) {
     Enter("worm", "[4, 0]");
     const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
     while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
-    EXPECT_EQ(std::ranges::count_if(ailments, Treatment::IsCured), 1);
+    const float first = std::ranges::max(ailments, {}, &DiseaseHandler::CurrentProgress)->CurrentProgress();
+    EXPECT_EQ(std::ranges::count_if(ailments, Treatment::IsCured), 0);
     GetHand().Lift();
     EXPECT_FALSE(tweezers.IsCarrying());
 
     while (!tweezers.LockedDisease()) GetHand().Move({0, 100});
+    DiseaseHandler* second = tweezers.LockedDisease();
     GetHand().Drag({0, 40});
-    EXPECT_THAT(tweezers.LockedDisease()->CurrentProgress(), testing::AllOf(testing::Gt(0), testing::Lt(0.5)));
+    EXPECT_EQ(second->CurrentProgress(), 0);
+    while (tweezers.LockedDisease()) GetHand().Move({0, 100});
+    EXPECT_GT(second->CurrentProgress(), first);
+    EXPECT_TRUE(tweezers.IsCarrying());
 }
 
 TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenMovesOn) {

@@ -13,6 +13,7 @@ using namespace Sanavel;
 
 constexpr std::string_view kLooseNail = "ManicureReleaseSubObject";
 constexpr std::string_view kNailToCut = "ManicureCutSubObject";
+constexpr std::string_view kWormHole = "WormHole";
 constexpr std::array<std::string_view, 3> kCavityStages{
     "TreatCavitiesStep1DiseaseHandler", "TreatCavitiesStep2DiseaseHandler", "TreatCavitiesStep3DiseaseHandler"};
 
@@ -111,6 +112,9 @@ void CheckStepOrder(ContentSurvey& survey) {
             } else if (places.empty()) {
                 report("is empty, so the step has nothing to cure");
             }
+
+            // The tweezers' pull never falls back, so the hole that they cure takes it to its end for good.
+            if (ailment == kWormHole && places.size() > 1) report("has more than one worm hole, of which one is cured");
 
             const auto stage = std::ranges::find(kCavityStages, ailment);
             if (stage == kCavityStages.end() || stage == kCavityStages.begin()) continue;

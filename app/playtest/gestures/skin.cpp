@@ -35,8 +35,9 @@ GESTURE(BlackheadTool) {
 
 GESTURE(WormTool) {
     Approach(treatment, tool);
-    while (!tool.IsCarrying()) hand.Move({0, kCarefulSpeed});
-    hand.Rub({70, 0});
+    // Until the worm comes out. Over a hole that a pull has come so far on before, until the pull passes that mark.
+    while (tool.LockedDisease()) hand.Move({0, kCarefulSpeed});
+    if (tool.IsCarrying()) hand.Rub({70, 0});
     hand.Lift();
     hand.Wait(kMomentToLook);
 }

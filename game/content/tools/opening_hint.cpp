@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/core/camera/camera_service.h"
+#include "game/core/input/input_manager.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/hints/tutorial_service.h"
+#include "game/levels/tools/tool_handler_base.h"
 
 namespace Sanavel {
 namespace {
@@ -47,18 +49,45 @@ void OpeningHint::Show() {
         hint_.ShowEight(*tutorialService_, ailment);
         return;
     }
-    const Vec2 from = gesture_ == Gesture::Slide ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
-    if (auto* slide = hint_.ShowSlide(*tutorialService_, from, ailment + slide_)) slide->SetDuration(kSlideTime);
+    // Shown again, it brings the tool back first, and then shows the slide from where it has locked.
+    const bool isBack = isAgain_ && IsToolLocked();
+    const Vec2 from =
+        gesture_ == Gesture::Slide || isBack ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
+    const Vec2 to = isAgain_ && !isBack ? ailment : ailment + slide_;
+    if (auto* slide = hint_.ShowSlide(*tutorialService_, from, to)) slide->SetDuration(kSlideTime);
 }
 
 void OpeningHint::OnUpdate() {
+    const LockChange change = TrackLock();
+    if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
+        isAgainOnLift_ = false;
+        isAgain_ = true;
+        Show();
+    }
     if (!hint_.IsShown()) return;
     if (HasReached(until_)) {
         hint_.Dismiss();
+    } else if (change == LockChange::LetGo) {
+        // What it shows lies behind the tool now.
+        hint_.Dismiss();
+        isAgainOnLift_ = true;
+    } else if (change == LockChange::Locked && isAgain_) {
+        Show();
     } else if (gesture_ == Gesture::Rub && HasReached(Until::Progress)) {
         gesture_ = Gesture::Eight;
         Show();
     }
+}
+
+bool OpeningHint::IsToolLocked() const {
+    const auto* tool = GetNode().GetComponent<ToolHandlerBase>();
+    return tool && tool->LockedDisease();
+}
+
+OpeningHint::LockChange OpeningHint::TrackLock() {
+    const bool isLocked = IsToolLocked();
+    if (std::exchange(wasLocked_, isLocked) == isLocked) return LockChange::None;
+    return isLocked ? LockChange::Locked : LockChange::LetGo;
 }
 
 bool OpeningHint::HasReached(Until until) const {

@@ -6,7 +6,8 @@
 namespace Sanavel {
 
 /// Shows, as the tool on its node appears, the gesture with which its step begins: for the tools that have no such
-/// hint of their own.
+/// hint of their own. When the tool lets go of an ailment before the aim is reached, it shows, once the finger has
+/// lifted, the way from the tool back to the nearest ailment, and after the next lock the "slide" from there.
 class OpeningHint : public Component {
 public:
     enum class Gesture {
@@ -29,6 +30,10 @@ protected:
 private:
     void Show();
     bool HasReached(Until until) const;
+    enum class LockChange { None, Locked, LetGo };
+    /// Since the last frame.
+    LockChange TrackLock();
+    bool IsToolLocked() const;
 
     TutorialService* tutorialService_ = nullptr;
     DiseaseService* diseaseService_ = nullptr;
@@ -39,6 +44,9 @@ private:
     Seconds delay_{};  ///< For a camera that moves as the step begins.
     std::vector<Handle<DiseaseHandler>> diseases_;
     HandHint hint_;
+    bool wasLocked_ = false;
+    bool isAgainOnLift_ = false;
+    bool isAgain_ = false;
 };
 
 }  // namespace Sanavel

@@ -123,19 +123,24 @@ TEST(TubeUnderPhysics, JobsGrowTheSameOoze) {
     }
 }
 
-TEST_F(Tube, AtItsLimitItStopsGrowingAndStaysVisible) {
-    auto& tube = Build(R"("precision": 8, "additionalDistance": 0.001)", {{0, 0, 0}, {1, 0, 0}});
-    EXPECT_FALSE(tube.AtLimit());
-    AddBody(tube, {10, 0, 0});
-    tube.Evaluate();
-    EXPECT_TRUE(tube.AtLimit());
-    const ModelPart atLimit = Geometry(tube);
-    EXPECT_EQ(atLimit.vertices.size(), CapsuleGenerator::kMostVertices / 8 * 8);
-    EXPECT_EQ(std::ranges::max(atLimit.indices), atLimit.vertices.size() - 1);
+TEST_F(Tube, AtItsLimitItEmptiesForGood) {
+    // Two bodies this far apart give one ring per millimetre: 8196 rings of 8 fill all but 30 of the indices.
+    for (const auto& [length, rings, atLimit] : {std::tuple{8.1955f, 8196u, false}, {8.1965f, 8197u, true}}) {
+        auto& tube = Build(R"("precision": 8, "additionalDistance": 0.001)", {{0, 0, 0}, {length, 0, 0}});
+        EXPECT_EQ(tube.GenerationData().size(), rings);
+        EXPECT_EQ(tube.AtLimit(), atLimit) << rings;
+        const ModelPart& mesh = Geometry(tube);
+        EXPECT_EQ(mesh.indices.size(), atLimit ? 0 : (rings - 1) * 8 * 6) << rings;
+        EXPECT_EQ(mesh.vertices.size(), atLimit ? 0 : rings * 8) << rings;
+        if (!atLimit) {
+            EXPECT_EQ(std::ranges::max(mesh.indices), mesh.vertices.size() - 1);
+        }
 
-    tube.AllBodies().back()->GetNode().SetPosition({2, 0, 0});
-    tube.Evaluate();
-    EXPECT_THAT(Geometry(tube).boundsMax, IsNear(atLimit.boundsMax));
+        tube.AllBodies().back()->GetNode().SetPosition({1, 0, 0});
+        tube.Evaluate();
+        EXPECT_EQ(tube.AtLimit(), atLimit);
+        EXPECT_EQ(Geometry(tube).vertices.empty(), atLimit) << rings;
+    }
 }
 
 TEST_F(Tube, DestroyedBodiesDropOutButTheLastShapeStays) {

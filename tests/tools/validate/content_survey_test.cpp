@@ -48,14 +48,16 @@ TEST_F(ContentSurveyTest, ReportsALevelThatLoadsButCannotBeWon) {
     Write("data/graze.json", R"({"type": "DiseaseData", "templates": ["templates/graze"]})");
     Write("data/visit.json", R"({"type": "MiniGameData", "guid": "twice", "parentScene": "data/knee",
         "scene": {"sceneReference": "scenes/Knee"},
-        "miniGameSteps": [{"disease": "data/graze", "spawnIndices": [0, 1]}, {"disease": "data/graze"}]})");
+        "miniGameSteps": [{"disease": "data/graze", "spawnIndices": [0, 1]}, {"disease": "data/graze"},
+                          {"disease": "data/skin/worm", "spawnIndices": [0, 0]}]})");
     EXPECT_THAT(
         ContentSurvey::FindProblems(),
-        IsSupersetOf({Names("data/visit.json", "guid"), Names("data/visit.json", "[0].disease: no tool"),
-                      Names("data/visit.json", "has no spawn point 1"),
-                      Names("data/visit.json", "[1].disease: an earlier step"),
-                      Names("data/visit.json", "[1].spawnIndices: is empty"), Names("data/graze.json", "\"Data\""),
-                      Names("templates/graze.json", "Graze: DiseaseHandler.droppables")}));
+        IsSupersetOf(
+            {Names("data/visit.json", "guid"), Names("data/visit.json", "[0].disease: no tool"),
+             Names("data/visit.json", "has no spawn point 1"), Names("data/visit.json", "[1].disease: an earlier step"),
+             Names("data/visit.json", "[1].spawnIndices: is empty"),
+             Names("data/visit.json", "[2].spawnIndices: has more than one worm hole"),
+             Names("data/graze.json", "\"Data\""), Names("templates/graze.json", "Graze: DiseaseHandler.droppables")}));
 }
 
 TEST_F(ContentSurveyTest, ReportsAnOrderThatThePoolAndTheTitlesCannotServe) {

@@ -164,10 +164,11 @@ std::vector<Vec2> CapsuleGenerator::RingDirections() const {
 void CapsuleGenerator::BuildMesh() {
     const std::vector<Vec2> directions = RingDirections();
     const std::size_t slots = directions.size();
-    std::size_t rings = generationData_.size();
-    atLimit_ = !IsParallel(ParallelFlags::Mesh) && rings * slots > kMostVertices;
-    if (atLimit_) rings = kMostVertices / slots;
-    if (rings < 2) return;
+    const std::size_t rings = generationData_.size();
+    const std::size_t rowLength = slots * kQuadCorners.size();
+    // Only the quads count: the last ring's vertices may lie beyond the limit, since the buffer grows for them.
+    atLimit_ = !IsParallel(ParallelFlags::Mesh) && (rings - 1) * rowLength > kMostIndices;
+    if (atLimit_) return mesh_->SetGeometry({}, {});
 
     vertices_.resize(rings * slots);
     ForEach(ParallelFlags::Mesh, rings, [&](std::size_t ring) {
@@ -180,7 +181,6 @@ void CapsuleGenerator::BuildMesh() {
 
     // A row of quads depends on nothing but its place, so the rows that the buffer already holds are kept. It holds
     // those of the pass before the last, which the mesh handed back.
-    const std::size_t rowLength = slots * kQuadCorners.size();
     const std::size_t rowsKept = std::min(triangles_.size() / rowLength, rings - 1);
     triangles_.resize((rings - 1) * rowLength);
     ForEach(ParallelFlags::Mesh, rings - 1 - rowsKept, [&](std::size_t row) {

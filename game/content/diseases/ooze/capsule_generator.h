@@ -35,15 +35,16 @@ enum class ParallelFlags { BaseData = 2, Data = 4, Mesh = 8, All = 14 };
 /// world's space, so its renderer belongs at the origin.
 class CapsuleGenerator : public Component {
 public:
-    /// Of a mesh that is built without jobs.
-    static constexpr std::size_t kMostVertices = 65565;
+    /// Of a mesh that is built without jobs: six for each quad.
+    static constexpr std::size_t kMostIndices = 393390;
 
     static void Describe(Fields<CapsuleGenerator>& f);
 
     void AddBody(Rigidbody& body);
     /// Takes every body below this node.
     void PopulateBodies();
-    /// The mesh keeps its last shape while there are fewer than two bodies, and for good once it is at its limit.
+    /// The mesh keeps its last shape while there are fewer than two bodies. Once it is at its limit, it is empty for
+    /// good.
     void Evaluate();
 
     const std::vector<Handle<Rigidbody>>& AllBodies() const { return allBodies_; }

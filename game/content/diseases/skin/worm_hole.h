@@ -34,6 +34,8 @@ public:
     static void Describe(Fields<WormHole>& f);
 
     Worm& GetWorm() const { return *worm_; }
+    /// Until it is pulled out.
+    bool HoldsWorm() const { return worm_ && worm_->GetNode().Parent() == &GetNode(); }
     void ScaleDown();
 
 protected:

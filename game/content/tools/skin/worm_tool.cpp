@@ -37,32 +37,33 @@ void WormTool::OnDrag() {
 }
 
 void WormTool::Pull() {
-    const Vec3 hole = lockedDisease_->GetNode().Position();
-    const float distance = glm::distance(GetNode().Position(), hole);
+    DiseaseHandler& hole = *lockedDisease_;
+    const Vec3 opening = hole.GetNode().Position();
+    const float distance = glm::distance(GetNode().Position(), opening);
     const float pull = EvaluateEase(Ease::InSine, std::min(distance * kPullPerUnit, 1.f));
     const bool isFurther = pull > progress_;
+    // Over a worm that this pull holds also when the hand comes back, or the tips would slide off it.
+    const bool holdsWorm = hole.CurrentProgress() >= progress_ && progress_ <= SkinHole::kClosingProgress;
     if (isFurther) progress_ = pull;
-    // Also when the hand comes back, or the tips would slide off the worm.
-    tweezers_->SetPosition(hole + tweezersBaseLocalPos_ - kForward * kLift * progress_);
+    if (isFurther || holdsWorm) tweezers_->SetPosition(opening + tweezersBaseLocalPos_ - kForward * kLift * progress_);
     if (!isFurther) return;
 
     currentSpeed_ = Lerp(slowSpeedMin_, slowSpeedMax_, progress_);
     OnInteracted();
-    lockedDisease_->SetProgress(progress_);
-    lockedDisease_->SetTweezersPos(tweezersBaseLocalPos_);
+    hole.SetProgress(progress_);
+    hole.SetTweezersPos(tweezersBaseLocalPos_);
+    // Short of 1 the hole is left closing but not cured, until a later pull reaches 1 on it.
     if (progress_ > SkinHole::kClosingProgress) PopWorm();
 }
 
 void WormTool::PopWorm() {
-    lockedDisease_->SetProgress(1);
-    if (const auto* hole = dynamic_cast<WormHole*>(lockedDisease_.Get())) {
+    if (const auto* hole = dynamic_cast<WormHole*>(lockedDisease_.Get()); hole && hole->HoldsWorm()) {
         worm_ = &hole->GetWorm();
         worm_->ChangeParent(*tweezers_);
     }
-    progress_ = 0;
     ReleaseLock();
-    // Back to the hand, but still lifted, so that the worm hangs clear of the skin.
-    Tween::LocalMove(tweezers_, tweezersBaseLocalPos_ - kForward * kLift, kTweezersReturnTime);
+    // Back to the hand, but with a worm still lifted, so that it hangs clear of the skin.
+    Tween::LocalMove(tweezers_, tweezersBaseLocalPos_ - kForward * (worm_ ? kLift : 0), kTweezersReturnTime);
 }
 
 void WormTool::OnTouchUp() {

@@ -25,7 +25,9 @@ private:
     Handle<Node> tweezers_;
     Vec3 tweezersBaseLocalPos_;
     Handle<Worm> worm_;
-    float progress_ = 0;  ///< Of the present pull; it only rises.
+    /// It only rises, over every hole and lock of the tool's life: a hole shows no pull until the pull passes the
+    /// furthest one so far.
+    float progress_ = 0;
 };
 
 }  // namespace Sanavel
