@@ -32,11 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kPausedPatience = 250ms;
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 Options WithDataDir(Options options) {
     if (!options.dataDir.empty()) return options;
     if (const fs::path dataHome = Environment("XDG_DATA_HOME"); dataHome.is_absolute()) {
@@ -98,8 +93,7 @@ void Application::OpenHost() {
 void Application::ConnectBackend() {
     if (options_.offline) return;
     if (!options_.backendUrl.empty()) {
-        Harbex::Application::SetServer(
-            {options_.backendUrl, Environment("SANAVEL_CLIENT_ID"), Environment("SANAVEL_CLIENT_SECRET")});
+        Harbex::Application::SetServer({options_.backendUrl, options_.clientId, options_.clientSecret});
         return;
     }
     try {

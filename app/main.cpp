@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 
@@ -6,9 +6,22 @@
 #include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/host/screen.h"
+#include "engine/net/http.h"
 
 int main(int argc, char** argv) {
     App::Options options;
+    // Empty when the game can reach the backend there, else why it cannot.
+    const auto checkBackend = [&](const std::string& url) -> std::string {
+        if (const auto refusal = Engine::Http::AddressRefusal(url)) {
+            return fmt::format("{} (give one such as https://backend.example.com)", *refusal);
+        }
+        std::vector<const char*> missing;
+        if (options.clientId.empty()) missing.push_back(App::kClientIdVariable);
+        if (options.clientSecret.empty()) missing.push_back(App::kClientSecretVariable);
+        if (missing.empty()) return "";
+        return fmt::format("the game's credentials there are read from {}, which {} not set",
+                           fmt::join(missing, " and "), missing.size() == 1 ? "is" : "are");
+    };
     const auto readSize = [&](const std::string& text) {
         options.size = Engine::Screen::ParseSize(text);
         if (!options.size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
@@ -17,9 +30,11 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Treat patients, earn gems and furnish your clinic.", "sanavel");
     commandLine.set_version_flag("--version", SANAVEL_VERSION);
     commandLine.add_option("--data-dir", options.dataDir, "Where the game is saved ($XDG_DATA_HOME/sanavel)");
-    auto* backend = commandLine.add_option("--backend", options.backendUrl,
-                                           "A backend's URL, in place of the embedded one; its credentials are read "
-                                           "from SANAVEL_CLIENT_ID and SANAVEL_CLIENT_SECRET");
+    auto* backend = commandLine
+                        .add_option("--backend", options.backendUrl,
+                                    "A backend's URL, in place of the embedded one; its credentials are read "
+                                    "from SANAVEL_CLIENT_ID and SANAVEL_CLIENT_SECRET")
+                        ->check(checkBackend);
     commandLine.add_flag("--offline", options.offline, "Play as if there were no network")->excludes(backend);
     commandLine.add_option_function<std::string>("--size", readSize, "The window's size, as WxH");
     commandLine.add_flag("--dev", options.dev, "Switch on the keyboard, the debug console and the full log");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,11 +10,23 @@
 
 namespace App {
 
+inline constexpr const char* kClientIdVariable = "SANAVEL_CLIENT_ID";
+inline constexpr const char* kClientSecretVariable = "SANAVEL_CLIENT_SECRET";
+
+/// The variable's value, or empty when it is not set.
+inline std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 struct Options {
     /// Empty: `$XDG_DATA_HOME/sanavel`.
     std::filesystem::path dataDir;
     /// Empty: the stand-in backend runs inside this process.
     std::string backendUrl;
+    /// The game's credentials at `backendUrl`.
+    std::string clientId = Environment(kClientIdVariable);
+    std::string clientSecret = Environment(kClientSecretVariable);
     /// The device reports no network, and there is no backend.
     bool offline = false;
     /// None: the default size, or less on a small desktop.

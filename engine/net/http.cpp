@@ -99,6 +99,11 @@ HttpResponse Http::SendBlocking(HttpRequest request) {
     return transfer.TakeResponse();
 }
 
+std::optional<std::string> Http::AddressRefusal(const std::string& url) {
+    InitializeCurl();
+    return Engine::AddressRefusal(url);
+}
+
 void Http::SetSteppedPatience(std::chrono::milliseconds patience) {
     Runtime::Use<HttpSystem>().steppedPatience = patience;
 }

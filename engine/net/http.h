@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
+#include <string>
 
 #include "engine/async/task.h"
 #include "engine/net/http_message.h"
@@ -26,6 +28,10 @@ public:
                                         ProgressCallback onProgress = {});
     /// Holds the calling thread, which may be any, until the request has ended.
     static HttpResponse SendBlocking(HttpRequest request);
+
+    /// Why a request to `url` would be refused at once, or none when it would be sent: it must be an HTTPS address,
+    /// or a plain HTTP one on this device.
+    static std::optional<std::string> AddressRefusal(const std::string& url);
 
     /// A stepped clock outruns every real server, so under one a frame waits for the transfers in flight, though for
     /// none longer than `patience` of real time after it was sent. Under the real clock a frame never waits.

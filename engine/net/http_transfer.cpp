@@ -33,7 +33,24 @@ bool IsLoopback(const std::string& host) {
     return host == "[::1]" || EqualsIgnoringCase(host, "localhost");
 }
 
+/// Parses `text` into `url`. None when a request may go there, else why not.
+std::optional<std::string> ParseAddress(const std::string& text, CURLU& url) {
+    if (!HttpHeaders::IsSafe(text) || curl_url_set(&url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        return "The address is malformed";
+    }
+    const std::string scheme = UrlPart(&url, CURLUPART_SCHEME);
+    if (scheme != "https" && !(scheme == "http" && IsLoopback(UrlPart(&url, CURLUPART_HOST)))) {
+        return "Only HTTPS is allowed, or plain HTTP to this device";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> AddressRefusal(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    return ParseAddress(url, *parsed);
+}
 
 void HttpHeaders::Set(std::string name, std::string value) {
     std::erase_if(lines_, [&](const Line& line) { return EqualsIgnoringCase(line.first, name); });
@@ -115,16 +132,10 @@ bool HttpTransfer::Refuse(std::string reason) {
 bool HttpTransfer::SetAddress() {
     // The parsed form is what libcurl is given, so the host that was checked is the host that is called.
     url_.reset(curl_url());
-    if (!HttpHeaders::IsSafe(request_.url) ||
-        curl_url_set(url_.get(), CURLUPART_URL, request_.url.c_str(), 0) != CURLUE_OK) {
-        return Refuse("The address is malformed");
+    if (auto refusal = ParseAddress(request_.url, *url_)) {
+        return Refuse(std::move(*refusal));
     }
-    const std::string scheme = UrlPart(url_.get(), CURLUPART_SCHEME);
-    const bool isLoopback = IsLoopback(UrlPart(url_.get(), CURLUPART_HOST));
-    if (scheme != "https" && !(scheme == "http" && isLoopback)) {
-        return Refuse("Only HTTPS is allowed, or plain HTTP to this device");
-    }
-    if (isLoopback) {
+    if (IsLoopback(UrlPart(url_.get(), CURLUPART_HOST))) {
         curl_easy_setopt(handle_.get(), CURLOPT_PROXY, "");
     }
     curl_easy_setopt(handle_.get(), CURLOPT_CURLU, url_.get());

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -48,6 +50,9 @@ private:
     std::ofstream file_;
     std::atomic<std::uint64_t> fileSize_ = 0;
 };
+
+/// Why a request to `url` is refused before it is sent, or none when it is not.
+std::optional<std::string> AddressRefusal(const std::string& url);
 
 /// Sets libcurl up, once per process. Call it before any other use of the library.
 void InitializeCurl();

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/async/waits.h"
 #include "engine/di/scene_context.h"
+#include "engine/scene/expanded_document.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/world.h"
@@ -69,8 +70,17 @@ std::vector<std::string> Scenes::BuildList() {
     return paths;
 }
 
-Task<Handle<Scene>> Scenes::Load(std::string nameOrPath, LoadMode mode) {
-    co_await NextFrame(World::Current().pendingLoads.get_token());
+Task<Handle<Scene>> Scenes::Load(std::string nameOrPath, LoadMode mode, ProgressCallback onProgress) {
+    const std::stop_token replaced = World::Current().pendingLoads.get_token();
+    // Held, so that the frame that makes the scene finds it read.
+    std::shared_ptr<const Json> document;
+    if (onProgress) {
+        onProgress(0);
+        co_await NextFrame(replaced);
+        document = LoadExpanded(DocumentOf(nameOrPath));
+        onProgress(kReadShare);
+    }
+    co_await NextFrame(replaced);
     co_return &LoadNow(nameOrPath, mode);
 }
 

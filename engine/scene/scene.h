@@ -53,9 +53,16 @@ public:
     /// The paths of all scenes, beginning with the "firstScene" of build.json.
     static std::vector<std::string> BuildList();
 
-    /// Loads in the next frame. A scene that fails leaves nothing behind and fails the task. `Single` unloads all
-    /// others first. The new scene becomes the active one only if there is none.
-    static Task<Handle<Scene>> Load(std::string nameOrPath, LoadMode mode = LoadMode::Additive);
+    /// The share of a load that is done: 0, then `kReadShare` once its files are read. The rest is the frame that
+    /// makes the scene.
+    using ProgressCallback = std::function<void(float)>;
+    static constexpr float kReadShare = 0.9f;
+
+    /// Makes the scene in the next frame. A scene that fails leaves nothing behind and fails the task. `Single`
+    /// unloads all others first. The new scene becomes the active one only if there is none. With `onProgress` the
+    /// files are read in a frame of their own first, so that there is progress to show.
+    static Task<Handle<Scene>> Load(std::string nameOrPath, LoadMode mode = LoadMode::Additive,
+                                    ProgressCallback onProgress = {});
     static Scene& LoadNow(std::string_view nameOrPath, LoadMode mode = LoadMode::Additive);
     /// Unloads in the next frame: destroys its nodes, then disposes its container.
     static Task<> Unload(Handle<Scene> scene);

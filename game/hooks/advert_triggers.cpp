@@ -13,6 +13,14 @@ namespace {
 
 constexpr Seconds kStepAdvertDelay = 1.2s;
 
+/// Owned by the service, which lives as long as the main scene, so the request is made even when the game scene has
+/// gone in the meantime.
+Task<> ShowStepInterstitialLater(InterstitialService& interstitialService) {
+    co_await Delay(kStepAdvertDelay);
+    if (YelnFramework::Settings().HasAdOnMiniGameStepComplete())
+        interstitialService.ShowInterstitialVideo("step_completed");
+}
+
 }  // namespace
 
 void AdListener::Initialize() {
@@ -25,10 +33,8 @@ void AdListener::Dispose() {
     signalBus_.Unsubscribe<MiniGameCompleted>(this);
 }
 
-Task<> AdListener::OnStepCompleted() {
-    co_await Delay(kStepAdvertDelay);
-    if (YelnFramework::Settings().HasAdOnMiniGameStepComplete())
-        interstitialService_.ShowInterstitialVideo("step_completed");
+void AdListener::OnStepCompleted() {
+    ShowStepInterstitialLater(interstitialService_);
 }
 
 void AdListener::OnMiniGameCompleted() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/task.h"
 #include "engine/di/container.h"
 #include "game/prelude.h"
 
@@ -20,7 +19,7 @@ public:
     void Dispose() override;
 
 private:
-    Task<> OnStepCompleted();
+    void OnStepCompleted();
     void OnMiniGameCompleted();
 
     SignalBus& signalBus_;

@@ -13,6 +13,8 @@ namespace {
 constexpr Seconds kStartDelay = 100ms;
 constexpr Seconds kLoadDelay = 300ms;
 constexpr Seconds kBannerRefresh = 30s;
+/// Of scaled time, as the show time-out counts, and half a second longer than it.
+constexpr Seconds kSlowDisplayDelay = 3.5s;
 /// The banner's template is this share of the screen's width tall.
 constexpr float kBannerAspect = 90.f / 750;
 constexpr char kNoFill[] = "No fill";
@@ -94,6 +96,7 @@ Task<> LocalMediation::Present(Format format, std::string placement) {
     Callbacks& on = On(format);
     slot.state = State::Showing;
     co_await NextFrame();
+    if (slot.behaviour == AdvertBehaviour::SlowDisplay) co_await Delay(kSlowDisplayDelay);
     if (slot.behaviour == AdvertBehaviour::Silence || slot.behaviour == AdvertBehaviour::DisplayFailure) {
         slot.state = State::Empty;
         if (slot.behaviour == AdvertBehaviour::DisplayFailure) on.DisplayFailed.Fire("The advert cannot be rendered");

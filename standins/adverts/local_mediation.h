@@ -17,6 +17,7 @@ enum class AdvertBehaviour {
     Silence,         ///< A show is never answered.
     DisplayFailure,  ///< A show fails.
     EarlyClose,      ///< The advert is closed as soon as it is displayed.
+    SlowDisplay,     ///< The advert is displayed only after the full-screen formats' show time-out has passed.
 };
 
 /// Nothing loads while the device is offline.

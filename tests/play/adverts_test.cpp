@@ -72,7 +72,8 @@ TEST_F(Adverts, EveryRequestCompletesExactlyOnceWhateverTheSdkDoes) {
     const std::pair<AdvertBehaviour, std::vector<bool>> cases[] = {
         {AdvertBehaviour::Normal, {true, true, true, true}},
         {AdvertBehaviour::EarlyClose, {true, true, false, true}},
-        {AdvertBehaviour::Silence, {true, true, false, true}},
+        // A rewarded video has no show time-out: it waits for its SDK, which here never answers.
+        {AdvertBehaviour::Silence, {true, true, true}},
         {AdvertBehaviour::DisplayFailure, {false, false, false, false}},
     };
     for (const auto& [behaviour, expected] : cases) {
@@ -83,6 +84,25 @@ TEST_F(Adverts, EveryRequestCompletesExactlyOnceWhateverTheSdkDoes) {
             GetHand().Wait(4s);
         }
         EXPECT_EQ(TakeOutcomes(), expected) << EnumName(behaviour);
+    }
+}
+
+TEST_F(Adverts, OnlyAnAdvertThePlayerDidNotAskForGivesUpOnALateDisplay) {
+    Begin({{"interstitialFrequency", 0}, {"delayBetweenRewardedVideoAndInterstitial", 0}});
+    Script(AdvertBehaviour::SlowDisplay);
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[&] { YelnFramework::ShowInterstitial("test", Record(), {}, false); }, true},
+        {[&] { YelnFramework::ForceToShowAppOpen(Record()); }, true},
+        {[&] { YelnFramework::ShowRewardedVideo("test", Record()); }, false},
+    };
+    for (const auto& [request, timesOut] : cases) {
+        request();
+        GetHand().Wait(3.2s);
+        EXPECT_EQ(TakeOutcomes(), timesOut ? std::vector{true} : std::vector<bool>{});
+        // Displayed after 3.5 s, and watched to the end.
+        ASSERT_TRUE(WatchAndClose());
+        GetHand().Wait(1s);
+        EXPECT_EQ(TakeOutcomes(), timesOut ? std::vector<bool>{} : std::vector{true});
     }
 }
 

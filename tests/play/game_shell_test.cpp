@@ -113,7 +113,7 @@ TEST_F(GameShell, OnlyAnAbsenceBeyondTheLimitAsksForAnInterstitial) {
     }
 }
 
-TEST_F(GameShell, AStepsInterstitialWaitsAndEndsWithTheGameScene) {
+TEST_F(GameShell, AStepsInterstitialWaitsAndOutlivesTheGameScene) {
     Redefine("YelnFrameworkSettings", {{"hasAdOnMiniGameStepComplete", true}});
     EnterLevel();
     CountInterstitialRequests();
@@ -125,8 +125,10 @@ TEST_F(GameShell, AStepsInterstitialWaitsAndEndsWithTheGameScene) {
 
     Service<SignalBus>().Fire<OnStepCompletedSignal>();
     for (const char* scene : {"MiniGame", "SkinFace", "Clinic", "Game"}) Scenes::UnloadNow(*Scenes::Find(scene));
-    GetHand().Wait(2s);
+    GetHand().Wait(1.1s);
     EXPECT_EQ(requests, 1);
+    GetHand().Wait(0.2s);
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(GameShell, OfflineBeyondTheLimitShowsOnePopup) {

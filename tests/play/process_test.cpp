@@ -95,5 +95,30 @@ TEST(Process, IsClickedIntoALevelInARealWindowAndExitsCleanlyWhenThatIsClosed) {
     EXPECT_EQ(game.ExitCode(), 0);
 }
 
+TEST(Process, RefusesABackendThatCannotWorkWithOneLine) {
+    const TemporaryFolder dataDir;
+    const std::vector<std::string> both{"SANAVEL_CLIENT_ID=id", "SANAVEL_CLIENT_SECRET=secret"};
+    const std::tuple<std::string, std::vector<std::string>, std::string> cases[] = {
+        {"backend.example.com", both, "malformed"},
+        {"http://backend.example.com", both, "Only HTTPS"},
+        {"ftp://127.0.0.1/", both, "Only HTTPS"},
+        {"https://backend.example.com", {}, "SANAVEL_CLIENT_ID and SANAVEL_CLIENT_SECRET, which are not set"},
+        {"https://backend.example.com", {both.front()}, "SANAVEL_CLIENT_SECRET, which is not set"},
+    };
+    for (const auto& [url, credentials, complaint] : cases) {
+        std::vector<std::string> command{"env", "-u", "SANAVEL_CLIENT_ID", "-u", "SANAVEL_CLIENT_SECRET"};
+        command.insert(command.end(), credentials.begin(), credentials.end());
+        // A game that starts after all is stopped, and fails the case.
+        command.insert(command.end(),
+                       {"timeout", "20", "sh", "-c", "exec \"$@\" 2>&1", "sh", (ProgramFolder() / "sanavel").string(),
+                        "--data-dir", dataDir.Path().string(), "--backend", url});
+        ChildProcess game(command);
+        EXPECT_THAT(game.ReadLine(), testing::Optional(testing::AllOf(testing::StartsWith("--backend: "),
+                                                                      testing::HasSubstr(complaint))))
+            << url;
+        EXPECT_THAT(game.ExitCode(), testing::Optional(testing::AllOf(testing::Ne(0), testing::Ne(124)))) << url;
+    }
+}
+
 }  // namespace
 }  // namespace App

@@ -30,14 +30,14 @@ void FullScreenAd::Show(const std::string& placement, const EventParameters& ext
     extras_ = extras;
     isShowing_ = true;
     isDisplayed_ = false;
-    CompleteUnlessDisplayed(Renew(show_));
+    if (traits_.timeoutName) CompleteUnlessDisplayed(Renew(show_));
 }
 
 Task<> FullScreenAd::CompleteUnlessDisplayed(std::stop_token superseded) {
     co_await Delay(kShowTimeout, superseded);
-    LogLine(fmt::format("{} show timeout: {}", traits_.name, isDisplayed_ ? "False" : "True"));
+    LogLine(fmt::format("{} show timeout: {}", *traits_.timeoutName, isDisplayed_ ? "False" : "True"));
     if (isDisplayed_ || !isShowing_) co_return;
-    LogLine(fmt::format("{} forced to complete after timeout", traits_.name));
+    LogLine(fmt::format("{} forced to complete after timeout", *traits_.timeoutName));
     Complete(Outcome());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stop_token>
 
 #include "engine/async/task.h"
@@ -18,7 +19,8 @@ public:
     virtual void Fetch();
     void AutoFetch();
     virtual bool IsLoaded(const std::string& /*placement*/) const { return isLoaded_; }
-    /// Ends in one `Complete`, whatever the SDK does.
+    /// Ends in one `Complete`. A format with a show time-out completes by itself when no display is reported in time;
+    /// one without waits for the SDK's report however long it takes.
     virtual void Show(const std::string& placement, const EventParameters& extras);
     /// It no longer hears its SDK, so it must not be shown again.
     void Destroy();
@@ -43,8 +45,9 @@ public:
 protected:
     struct Traits {
         std::string_view placementSuffix;
-        /// How the two lines about a show that timed out begin.
-        std::string_view name;
+        /// How the two lines about a show that timed out begin. None: the format has no show time-out, since the
+        /// player may take longer than that to watch it.
+        std::optional<std::string_view> timeoutName;
     };
 
     FullScreenAd(YelnAnalytics& analytics, Traits traits, bool autoFetch);

@@ -11,7 +11,7 @@ namespace YelnGames::Framework {
 
 RewardedVideoAd::RewardedVideoAd(YelnAnalytics& analytics, std::string mediation, std::string adUnit, bool autoFetch,
                                  ExpBackoff& backoff)
-    : FullScreenAd(analytics, {"_rewarded", "Rewarded"}, autoFetch),
+    : FullScreenAd(analytics, {"_rewarded", std::nullopt}, autoFetch),
       mediation_(std::move(mediation)),
       adUnit_(std::move(adUnit)),
       backoff_(backoff) {

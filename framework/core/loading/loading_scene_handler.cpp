@@ -92,10 +92,15 @@ Task<> LoadingSceneHandler::LoadScene() {
 
 Task<bool> LoadingSceneHandler::TryLoad() {
     try {
-        const Task<Handle<Scene>> load = Scenes::Load(sceneToLoad_);
+        // Shared, since the load may outlive this screen.
+        const auto progress = std::make_shared<float>(0);
+        const Task<Handle<Scene>> load =
+            Scenes::Load(sceneToLoad_, LoadMode::Additive, [progress](float done) { *progress = done; });
+        while (!load.IsDone()) {
+            progressBar_->UpdateProgress(*progress, kFrameworkEnd, kSceneEnd);
+            co_await NextFrame();
+        }
         const Handle<Scene> scene = co_await load;
-        // A scene loads within one frame, so its share of the bar has no values in between.
-        progressBar_->UpdateProgress(1, kFrameworkEnd, kSceneEnd);
         // What the game creates from now on must not be unloaded with this screen.
         if (scene && &Scenes::Active() == &GetNode().GetScene()) Scenes::SetActive(*scene);
         co_return true;

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
 
 struct Journal {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
@@ -160,6 +160,22 @@ TEST_F(Lifecycle, ALoadThatReplacesEverySceneCancelsThePendingOnes) {
     runtime.StepFor(1s);
     EXPECT_EQ(overtaken.Status(), TaskStatus::Cancelled);
     EXPECT_EQ(Scenes::Loaded().size(), 1u);
+}
+
+TEST_F(Lifecycle, ALoadThatReportsProgressReadsItsFilesInAFrameOfTheirOwn) {
+    Assets::Define("scenes/Empty", R"({"nodes": []})");
+    std::vector<float> heard;
+    const Task<Handle<Scene>> load =
+        Scenes::Load("Empty", LoadMode::Additive, [&](float done) { heard.push_back(done); });
+    EXPECT_THAT(heard, ElementsAre(0));
+    runtime.Step();
+    EXPECT_THAT(heard, ElementsAre(0, Scenes::kReadShare));
+    EXPECT_FALSE(load.IsDone());
+    EXPECT_FALSE(Scenes::Find("Empty"));
+    runtime.Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(load.Result().Get(), Scenes::Find("Empty"));
+    EXPECT_THAT(heard, SizeIs(2));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndAZeroScaleGivesNoNan) {

@@ -78,6 +78,14 @@ TEST_F(StartUpTest, ReportsEveryStepAndHandsOverToTheGame) {
     EXPECT_TRUE(YelnFramework::GetHarbexAccountId());
 }
 
+TEST_F(StartUpTest, TheBarFollowsTheGamesSceneWhileItLoads) {
+    StartUp();
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("Main") != nullptr; }));
+    // At the share of its stretch that the load reported last before the scene was made: 0.9 of 0.5 to 0.8.
+    runtime->StepFor(0.3s);
+    EXPECT_NEAR(Bar().FillAmount(), 0.77f, 1e-4f);
+}
+
 TEST_F(StartUpTest, GoesOnWithoutANetwork) {
     Launch({.reachability = Reachability::Offline});
     Start();
