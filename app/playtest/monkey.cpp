@@ -38,7 +38,9 @@ void Monkey::Act() {
     if (percent < 94) return hand_.Tap(FindWayThrough().value_or(Anywhere()));
     if (percent < 97) return SwitchAway();
     if (percent < 99) return Device::LowMemory().Fire();
-    if (YelnGames::Framework::YelnFramework::IsReady()) YelnGames::Framework::YelnFramework::Restart();
+    if (!YelnGames::Framework::YelnFramework::IsReady()) return;
+    ++restarts_;
+    YelnGames::Framework::YelnFramework::Restart();
 }
 
 void Monkey::Scribble() {

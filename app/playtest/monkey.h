@@ -13,6 +13,7 @@ public:
 
     /// For 10 to 60 seconds. Throws when the gem balance is not a sum that a player can have.
     void PlayAWhile();
+    int Restarts() const { return restarts_; }
 
 private:
     void Act();
@@ -23,6 +24,7 @@ private:
 
     Hand& hand_;
     RandomGenerator random_;
+    int restarts_ = 0;
 };
 
 }  // namespace App

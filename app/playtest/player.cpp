@@ -79,6 +79,7 @@ bool Player::PlayLikeAMonkey(Seconds duration, std::uint64_t seed) {
         const auto play = [&] { return Attempt([&] { monkey.PlayAWhile(); }); };
         if (!play() || !Advance() || !play() || !PlayLevel()) return false;
     }
+    report_ << DumpJson(Json{{"monkey", duration.count()}, {"restarts", monkey.Restarts()}}) << std::endl;
     return true;
 }
 

@@ -51,7 +51,9 @@ TEST_P(MonkeyFromLevel, BreaksNothingInTenMinutes) {
     options.seed = GetParam();
     options.monkey = 10min;
     options.player.fps = 30;
-    EXPECT_TRUE(Passes(options));
+    std::ostringstream report;
+    ASSERT_TRUE(RunPlaytest(options, report)) << report.str();
+    EXPECT_THAT(report.str(), testing::ContainsRegex(R"("restarts":[1-9])"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyFromLevel, testing::Range(1, 25, 3));
