@@ -32,6 +32,7 @@ void RewardedVideoAd::Show(const std::string& placement, const EventParameters& 
 }
 
 void RewardedVideoAd::Complete(bool rewarded) {
+    hasReceivedReward_ = rewarded;
     // A completion may start the next show, which has a placement of its own.
     const std::string placement = Placement();
     RunCompletions(rewarded);
