@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/popups/popups.h"
 #include "game/core/signals.h"
@@ -5,6 +6,7 @@
 #include "game/levels/menus/game_play_menu.h"
 #include "game/levels/menus/game_won_menu.h"
 #include "game/levels/menus/menu_service.h"
+#include "game/levels/menus/simple_menus.h"
 #include "game/levels/menus/step_indicator.h"
 #include "game/levels/menus/tool_unlock_popup.h"
 #include "game/levels/order/level_service.h"
@@ -135,6 +137,21 @@ TEST_F(MenuTest, ThePauseAndFailedMenusLeadBackIntoTheLevel) {
     Press("TryAgain");
     WaitForNextLevel();
     EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 0);
+}
+
+TEST_F(MenuTest, TheFailedMenuTakesTheFacesBobbingAlongWhenItGoes) {
+    Enter();
+    Game().FailGame();
+    GetHand().Wait(0.6s);
+    Node& menu = Menu<GameFailMenu>().GetNode();
+    // Authored content may place the face outside the menu.
+    Node& face = *menu.FindDescendant("Emoji");
+    face.SetParent(nullptr);
+    ASSERT_TRUE(Tween::IsTweening(&face));
+
+    menu.Destroy();
+    GetHand().Wait(0.1s);
+    EXPECT_FALSE(Tween::IsTweening(&face));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void GameFailMenu::SpawnEmoji() {
 }
 
 void GameFailMenu::KillTweens() {
-    Tween::KillAll(&emojiImage_->GetNode());
+    if (emojiImage_) Tween::KillAll(&emojiImage_->GetNode());
 }
 
 }  // namespace Sanavel

@@ -41,6 +41,8 @@ public:
 private:
     void PreAppear() override { SpawnEmoji(); }
     void PostDisappear() override { KillTweens(); }
+    /// The face need not sit under the menu, so its bobbing would outlive it.
+    void OnDestroy() override { KillTweens(); }
     void SpawnEmoji();
     void KillTweens();
 
