@@ -11,23 +11,21 @@ REGISTER_TYPE(ProgressBarShineEffect);
 void ProgressBar::Describe(Fields<ProgressBar>& f) {
     f.Required("filler", &ProgressBar::filler_);
     f.Optional("fillDuration", &ProgressBar::fillDuration_);
+    f.Check(f.Self().fillDuration_ > 0s, "fillDuration", "must be above 0");
 }
 
 void ProgressBar::UpdateProgress(float percentage, float begin, float end) {
-    startingFillAmount_ = filler_->FillAmount();
     currentFillAmount_ = Clamp01(begin + Clamp01(percentage) * (end - begin));
-    timer_ = 0s;
+    Fill(Renew(fill_));
 }
 
-void ProgressBar::OnUpdate() {
-    if (!timer_) return;
-    *timer_ += Seconds(Time::Delta());
-    if (*timer_ < fillDuration_) {
-        filler_->SetFillAmount(Lerp(startingFillAmount_, currentFillAmount_, *timer_ / fillDuration_));
-    } else {
-        filler_->SetFillAmount(currentFillAmount_);
-        timer_.reset();
+Task<> ProgressBar::Fill(std::stop_token stop) {
+    const float startingFillAmount = filler_->FillAmount();
+    for (Seconds timer = 0s; timer <= fillDuration_; timer += Seconds(Time::Delta())) {
+        filler_->SetFillAmount(Lerp(startingFillAmount, currentFillAmount_, timer / fillDuration_));
+        co_await NextFrame(stop);
     }
+    filler_->SetFillAmount(currentFillAmount_);
 }
 
 void ProgressBarShineEffect::Describe(Fields<ProgressBarShineEffect>& f) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "engine/async/task.h"
 #include "engine/ui/image.h"
 #include "framework/prelude.h"
@@ -16,15 +18,16 @@ public:
 
 protected:
     void OnCreate() override { filler_->SetFillAmount(0); }
-    void OnUpdate() override;
 
 private:
+    /// Moves the fill to `currentFillAmount_` over `fillDuration_`, from the frame after the call on.
+    Task<> Fill(std::stop_token stop);
+
     Handle<Image> filler_;
     Seconds fillDuration_ = 0.2s;
-    float startingFillAmount_ = 0;
     float currentFillAmount_ = 0;
-    /// None while the bar is at rest.
-    std::optional<Seconds> timer_;
+    /// Stops the fill in progress.
+    std::stop_source fill_;
 };
 
 /// Sweeps its rectangle over the bar, again and again.
