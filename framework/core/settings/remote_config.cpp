@@ -26,6 +26,10 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 template <class T>
 T OrThrow(std::optional<T> value, const std::string& problem) {
     if (!value) throw std::invalid_argument(problem);
@@ -48,8 +52,11 @@ T Convert(std::string_view configKey, const std::string& text) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         return ToNumber<T>(ReplaceAll(text, ",", "."));
     } else if constexpr (std::is_enum_v<T>) {
-        if (const auto number = ParseNumber<int>(text)) return static_cast<T>(*number);
-        return OrThrow(ParseEnum<T>(Trim(text)), "The text names none of the values.");
+        // Exactly a name or exactly digits: unlike the numbers, an enumeration takes no blanks or sign.
+        if (!text.empty() && std::ranges::all_of(text, IsAsciiDigit)) {
+            return static_cast<T>(ToNumber<int>(text));
+        }
+        return OrThrow(ParseEnum<T>(text), "The text names none of the values.");
     } else {
         throw std::invalid_argument("Plain text does not convert to this type.");
     }

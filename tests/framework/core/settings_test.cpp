@@ -36,6 +36,8 @@ TEST_F(SettingsTest, RemoteTextsConvertOrLeaveTheFieldAlone) {
         {"AuthorizationType", "Manual", AuthorizationTypeEnum::Manual},
         {"AuthorizationType", "0", AuthorizationTypeEnum::Manual},
         {"AuthorizationType", "manual", AuthorizationTypeEnum::AutoWithSession},
+        {"AuthorizationType", "Manual ", AuthorizationTypeEnum::AutoWithSession},
+        {"AuthorizationType", " 0", AuthorizationTypeEnum::AutoWithSession},
         {"latestAppVersion", " 2.0", std::string(" 2.0")},
     };
     for (const auto& [key, text, expected] : cases) {
