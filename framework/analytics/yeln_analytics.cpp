@@ -64,6 +64,7 @@ void YelnAnalytics::Init(bool consent, bool isAdvertiserTrackingEnabled) {
         TrackEvent(fmt::format("reach_day_{}", event.dayIndex));
     }
     YelnFrameworkData::OnTrackEvent.Subscribe(this, [this](const std::string& eventName) { TrackEvent(eventName); });
+    isInitialized_ = true;
     canCount_ = true;
 
     SetUserProperty("is_new_user", YelnFrameworkData::IsNewUser() ? 1 : 0);

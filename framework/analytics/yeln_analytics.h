@@ -23,7 +23,10 @@ public:
     void SetConsent(bool consent);
     /// Advances the level timers, which stand still while the application is paused.
     void Tick() override;
-    void OnApplicationPaused(bool paused) { canCount_ = !paused; }
+    /// Before `Init` the timers stand still whatever the pause state.
+    void OnApplicationPaused(bool paused) {
+        if (isInitialized_) canCount_ = !paused;
+    }
 
     void TrackEvent(const std::string& eventName);
     /// Leaves in `parameters` what it sent: no empty names or values, and every value as its JSON encoding.
@@ -92,6 +95,7 @@ private:
     /// The running level timers, oldest first.
     std::vector<CustomDuration> durations_;
     bool canCount_ = false;
+    bool isInitialized_ = false;
     std::string lastInternetStatus_;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/net/http.h"
 #include "framework/analytics/analytics_sdk_wrapper.h"
 #include "framework/analytics/app_sdk_wrappers.h"
 #include "framework/analytics/yeln_analytics.h"
@@ -79,6 +80,24 @@ TEST_F(YelnAnalyticsTest, ALevelEndTakesTheNewestTimerWhichRestsWhilePaused) {
     YelnFramework::OnGamePlayed(5, "Foot", EndType::Skip);
     EXPECT_EQ(DumpJson(LastEndSummary()), R"([{"key":"skip_attempt","value":1.0}])");
     EXPECT_THAT(DesignEvents("reach_level_5"), SizeIs(2));
+}
+
+TEST_F(YelnAnalyticsTest, NoTimerRunsBeforeInitEvenAfterAResume) {
+    // A backend that does not answer holds the start-up at the login, ahead of the analytics step, for 5 s.
+    server.AddFault({BackendFault::Hang});
+    Start();
+    Http::SetSteppedPatience(0ms);
+    YelnAnalytics& analytics = Get<YelnAnalytics>();
+    analytics.OnGameStarted(5, "Foot", StartType::First);
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    runtime->StepFor(3s);
+
+    analytics.OnGamePlayed(5, "Foot", EndType::Success);
+    server.ClearFaults();
+    // The analytics SDK holds the event until it is initialised.
+    ASSERT_TRUE(StepUntil([&] { return !DesignEvents("custom_level_end").empty(); }));
+    EXPECT_EQ(DumpJson(LastEndSummary()), R"([{"key":"success_attempt","value":1.0}])");
 }
 
 TEST_F(YelnAnalyticsTest, AReachDayEventIsSentOnceAndOnlyOnItsDay) {
