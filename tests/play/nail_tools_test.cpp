@@ -145,6 +145,22 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
 }
 
+TEST_F(NailTools, OnATurnedBaseOnlyASidewaysDragMovesTheScissors) {
+    Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    Node& base = Tool().MovementBase();
+    base.SetEulerAngles({0, 0, 30});
+    const Vec3 place = base.Position();
+    const float reached = 2 * glm::distance(place, nail->GetNode().Position());
+    GetHand().Drag({0, 300});
+    EXPECT_NEAR(nail->CurrentProgress(), reached, 1e-4f) << "only the lock counts";
+    EXPECT_LT(glm::distance(base.Position(), place), 1e-4f);
+
+    GetHand().Drag({-100, 0});
+    EXPECT_GT(nail->CurrentProgress(), 0.2f);
+}
+
 TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {
     Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
     const auto& tool = Tool<BunionCorrectorTool>();
