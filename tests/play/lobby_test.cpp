@@ -6,6 +6,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -113,6 +114,21 @@ TEST_F(Lobby, APreviewLastsUntilThePopupClosesAndOnlyPaymentKeepsIt) {
     EXPECT_TRUE(Shows("Sofa", "Level2"));
     EXPECT_FALSE(item.Data()->IsStepBought(2));
     EXPECT_FALSE(sofa.Require<Outline>().IsEnabled());
+}
+
+TEST_F(Lobby, OnlyALevelComingIntoViewReplaysItsAnimation) {
+    Enter();
+    Tap("decor");
+    Visitor().OpenUpgrades(InRoom("Sofa").Require<DecorationItemHandler>());
+    const auto preview = [this](int cell, std::string_view level) {
+        GetHand().Tap(Cell(cell).Require<Button>().TapPoint().value());
+        const bool isPlaying = InRoom("Sofa").FindDescendant(level)->Require<TweenAnimation>().IsPlaying();
+        GetHand().Wait(1s);
+        return isPlaying;
+    };
+    EXPECT_TRUE(preview(2, "Level3"));
+    EXPECT_FALSE(preview(2, "Level3")) << "it is on show already";
+    EXPECT_TRUE(preview(1, "Level2"));
 }
 
 TEST_F(Lobby, TheOneButtonModeAsksForAVideoAfterThreePurchases) {
