@@ -26,6 +26,7 @@
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/decorations/decoration_item_handler.h"
 #include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/lobby/clinic_camera.h"
 #include "game/meta/lobby/meta_handler.h"
 #include "game/meta/lobby/meta_menus.h"
 #include "game/meta/lobby/player_name.h"
@@ -432,6 +433,23 @@ TEST_F(Lobby, TheCameraMovesOnlyWhileDecoratingAndWithinItsLimits) {
     GetHand().Wait(1s);
     EXPECT_LT(glm::distance(pivot.Position(), start), 0.001f);
     EXPECT_FLOAT_EQ(keeper.Distance(), startZoom);
+}
+
+TEST_F(Lobby, TheGlideTakesItsTimeFromWhereTheViewIsWhenItStarts) {
+    Enter();
+    auto& camera = *Scenes::FindFirst<CameraMovementHandler>();
+    Node& pivot = camera.GetNode();
+    const Vec3 start = pivot.Position();
+    constexpr Seconds kDelay = 1s;
+    constexpr Seconds kFrames = 0.05s;
+    for (const auto& [way, time] : {std::pair(9.f, 0.35s), std::pair(2.25f, 0.175s)}) {
+        camera.Move(start, Scenes::FindFirst<MaintainDistance>()->Distance(), kDelay, {});
+        pivot.SetPosition(start + Vec3(way, 0, 0));
+        GetHand().Wait(kDelay + time - kFrames);
+        EXPECT_GT(glm::distance(pivot.Position(), start), 0.1f) << way;
+        GetHand().Wait(2 * kFrames);
+        EXPECT_LT(glm::distance(pivot.Position(), start), 1e-4f) << way;
+    }
 }
 
 TEST_F(Lobby, HastyTapsLeaveNoMenuOverALevel) {
