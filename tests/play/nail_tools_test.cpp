@@ -88,6 +88,19 @@ TEST_F(NailTools, TheLastNailLeavesWithTheTweezersIfTheFingerStaysDown) {
     EXPECT_TRUE(player->PlayLevel()) << Report();
 }
 
+TEST_F(NailTools, TheTweezersHoldTheTipWhereThePullHasJustBentIt) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Wait(0.3s);
+    GetHand().Drag({0, 150});
+    const auto& devilNail = dynamic_cast<const DevilNail&>(*nail);
+    ASSERT_GT(devilNail.CurrentProgress(), 0);
+    ASSERT_LT(devilNail.CurrentProgress(), 1);
+    const Node& tweezers = *Tool().GetNode().FindDescendant("Tweezers");
+    EXPECT_LT(glm::distance(tweezers.Position(), devilNail.GetCatchPos()), 1e-4f);
+}
+
 TEST_F(NailTools, APauseDuringTheCatchHoldsTheTweezers) {
     Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
     const auto nail = LockNearest();
