@@ -69,6 +69,18 @@ TEST_F(Gems, ARewardIsStoredAtOnceAndReachesTheCounterPieceByPiece) {
     EXPECT_EQ(Scenes::FindAll<YelnFlowPiece>(Inactive::Include).size(), 2u);
 }
 
+TEST_F(Gems, ASpendingFlightLeavesTheCounterAtTheBalance) {
+    Enter();
+    Fly(25);
+    GetHand().Wait(3s);
+    shown.clear();
+    // Only a given count of pieces can split a loss: a computed count is one piece for any amount below nought.
+    gems->AddCurrency(-25, Vec2(0, -400), nullptr, {}, 2, false, "test");
+    GetHand().Wait(3s);
+    EXPECT_THAT(shown, UnorderedElementsAre(-13, -12));
+    EXPECT_EQ(TextOf(counter), "0");
+}
+
 TEST_F(Gems, EveryPieceArrivesAtThreeFramesASecond) {
     Enter();
     Fly(200);

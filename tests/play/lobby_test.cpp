@@ -6,6 +6,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -25,6 +26,7 @@
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/decorations/decoration_item_handler.h"
 #include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/lobby/clinic_camera.h"
 #include "game/meta/lobby/meta_handler.h"
 #include "game/meta/lobby/meta_menus.h"
 #include "game/meta/lobby/player_name.h"
@@ -113,6 +115,21 @@ TEST_F(Lobby, APreviewLastsUntilThePopupClosesAndOnlyPaymentKeepsIt) {
     EXPECT_TRUE(Shows("Sofa", "Level2"));
     EXPECT_FALSE(item.Data()->IsStepBought(2));
     EXPECT_FALSE(sofa.Require<Outline>().IsEnabled());
+}
+
+TEST_F(Lobby, OnlyALevelComingIntoViewReplaysItsAnimation) {
+    Enter();
+    Tap("decor");
+    Visitor().OpenUpgrades(InRoom("Sofa").Require<DecorationItemHandler>());
+    const auto preview = [this](int cell, std::string_view level) {
+        GetHand().Tap(Cell(cell).Require<Button>().TapPoint().value());
+        const bool isPlaying = InRoom("Sofa").FindDescendant(level)->Require<TweenAnimation>().IsPlaying();
+        GetHand().Wait(1s);
+        return isPlaying;
+    };
+    EXPECT_TRUE(preview(2, "Level3"));
+    EXPECT_FALSE(preview(2, "Level3")) << "it is on show already";
+    EXPECT_TRUE(preview(1, "Level2"));
 }
 
 TEST_F(Lobby, TheOneButtonModeAsksForAVideoAfterThreePurchases) {
@@ -416,6 +433,23 @@ TEST_F(Lobby, TheCameraMovesOnlyWhileDecoratingAndWithinItsLimits) {
     GetHand().Wait(1s);
     EXPECT_LT(glm::distance(pivot.Position(), start), 0.001f);
     EXPECT_FLOAT_EQ(keeper.Distance(), startZoom);
+}
+
+TEST_F(Lobby, TheGlideTakesItsTimeFromWhereTheViewIsWhenItStarts) {
+    Enter();
+    auto& camera = *Scenes::FindFirst<CameraMovementHandler>();
+    Node& pivot = camera.GetNode();
+    const Vec3 start = pivot.Position();
+    constexpr Seconds kDelay = 1s;
+    constexpr Seconds kFrames = 0.05s;
+    for (const auto& [way, time] : {std::pair(9.f, 0.35s), std::pair(2.25f, 0.175s)}) {
+        camera.Move(start, Scenes::FindFirst<MaintainDistance>()->Distance(), kDelay, {});
+        pivot.SetPosition(start + Vec3(way, 0, 0));
+        GetHand().Wait(kDelay + time - kFrames);
+        EXPECT_GT(glm::distance(pivot.Position(), start), 0.1f) << way;
+        GetHand().Wait(2 * kFrames);
+        EXPECT_LT(glm::distance(pivot.Position(), start), 1e-4f) << way;
+    }
 }
 
 TEST_F(Lobby, HastyTapsLeaveNoMenuOverALevel) {

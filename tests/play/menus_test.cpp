@@ -94,6 +94,23 @@ TEST_F(MenuTest, AWatchedVideoPaysWhereThePointerStoppedAndAnotherGildsTheTool) 
     EXPECT_TRUE(HasGoldenTool());
 }
 
+TEST_F(MenuTest, TheRewardTextRestsAtNoughtBeforeItsSequenceEnds) {
+    for (const auto& [multiply, length] : {std::pair(false, 1.1s), std::pair(true, 1.6s)}) {
+        Launch();
+        Enter();
+        Game().WinGame();
+        GetHand().Wait(2.4s);
+        GameWonMenu& menu = Menu<GameWonMenu>();
+        menu.ClaimReward(multiply);
+        if (multiply) Press("Close");
+        GetHand().Wait(length - 0.1s);
+        EXPECT_EQ(Caption(menu, "Amount"), "+0") << multiply;
+        EXPECT_TRUE(Tween::IsTweening(&menu)) << multiply;
+        GetHand().Wait(0.2s);
+        EXPECT_FALSE(Tween::IsTweening(&menu)) << multiply;
+    }
+}
+
 class UnwatchedVideo : public MenuTest, public testing::WithParamInterface<StandIns::AdvertBehaviour> {};
 
 INSTANTIATE_TEST_SUITE_P(, UnwatchedVideo,

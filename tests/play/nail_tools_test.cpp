@@ -88,6 +88,19 @@ TEST_F(NailTools, TheLastNailLeavesWithTheTweezersIfTheFingerStaysDown) {
     EXPECT_TRUE(player->PlayLevel()) << Report();
 }
 
+TEST_F(NailTools, TheTweezersHoldTheTipWhereThePullHasJustBentIt) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Wait(0.3s);
+    GetHand().Drag({0, 150});
+    const auto& devilNail = dynamic_cast<const DevilNail&>(*nail);
+    ASSERT_GT(devilNail.CurrentProgress(), 0);
+    ASSERT_LT(devilNail.CurrentProgress(), 1);
+    const Node& tweezers = *Tool().GetNode().FindDescendant("Tweezers");
+    EXPECT_LT(glm::distance(tweezers.Position(), devilNail.GetCatchPos()), 1e-4f);
+}
+
 TEST_F(NailTools, APauseDuringTheCatchHoldsTheTweezers) {
     Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
     const auto nail = LockNearest();
@@ -143,6 +156,22 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     GetHand().Drag({200, 200});
     EXPECT_EQ(nail->CurrentProgress(), progress);
     EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
+}
+
+TEST_F(NailTools, OnATurnedBaseOnlyASidewaysDragMovesTheScissors) {
+    Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    Node& base = Tool().MovementBase();
+    base.SetEulerAngles({0, 0, 30});
+    const Vec3 place = base.Position();
+    const float reached = 2 * glm::distance(place, nail->GetNode().Position());
+    GetHand().Drag({0, 300});
+    EXPECT_NEAR(nail->CurrentProgress(), reached, 1e-4f) << "only the lock counts";
+    EXPECT_LT(glm::distance(base.Position(), place), 1e-4f);
+
+    GetHand().Drag({-100, 0});
+    EXPECT_GT(nail->CurrentProgress(), 0.2f);
 }
 
 TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {

@@ -37,6 +37,8 @@ struct RewardMotion {
 };
 constexpr RewardMotion kPlainMotion{1.05f, 0.1s, 0.1s, 0.2s};
 constexpr RewardMotion kMultipliedMotion{1.2f, 0.2s, 0.4s, 0.4s};
+/// The text rests at nought this long before its sequence ends.
+constexpr Seconds kClosingPause = 0.8s;
 
 }  // namespace
 
@@ -302,12 +304,14 @@ void GameWonMenu::AnimateText(bool multiply) {
     sequence.Insert(0s, Tween::Scale(label, scale, swellTime).Ease(Ease::OutBack));
     sequence.Insert(settleStart, Tween::Scale(label, 1.f, settleTime).Ease(Ease::InOutSine));
     sequence.Insert(settleStart, Tween::Value(this, 1, 0, settleTime, showShare).Ease(Ease::InOutSine));
-    if (!multiply) return;
-    const auto tint = [this](Color color, Seconds time) {
-        return Tween::Property(currencyText_, &Text::GetColor, &Text::SetColor, color, time);
-    };
-    sequence.Insert(0s, tint(kMultipliedColor, swellTime).Ease(Ease::OutSine));
-    sequence.Insert(settleStart, tint(Color(), settleTime).Ease(Ease::InOutSine));
+    if (multiply) {
+        const auto tint = [this](Color color, Seconds time) {
+            return Tween::Property(currencyText_, &Text::GetColor, &Text::SetColor, color, time);
+        };
+        sequence.Insert(0s, tint(kMultipliedColor, swellTime).Ease(Ease::OutSine));
+        sequence.Insert(settleStart, tint(Color(), settleTime).Ease(Ease::InOutSine));
+    }
+    sequence.AppendInterval(kClosingPause);
 }
 
 void GameWonMenu::SetRewardText() {

@@ -35,6 +35,7 @@ void YelnFlowHandler::SpawnYelnFlowDistorted(double totalValue, unsigned count, 
 
     Seconds delay{};
     for (unsigned i = 0; i < count; ++i) {
+        // A loss is shared out as a gain is, so that the pieces add up to it and the counter ends at the balance.
         const double value = base + (std::cmp_less(i, std::abs(extra)) ? std::copysign(1.0, totalValue) : 0);
         PoolableYelnFlowPiece* piece = flight.factory.Create(GetNode());
         if (!piece) {

@@ -116,7 +116,10 @@ void DecorationItemHandler::SetUpgradeableStatus() {
 
 void DecorationItemHandler::SetActiveHighlightedStep() {
     const int level = Data()->HighlightedStepLevel();
-    for (TweenAnimation* animation : itemSteps_.at(level - 1)->GetComponents<TweenAnimation>()) animation->Restart();
+    // A level already on show keeps its animations going, so that picking it again does not make it jump.
+    if (Node& shown = *itemSteps_.at(level - 1); !shown.IsActiveSelf()) {
+        for (TweenAnimation* animation : shown.GetComponents<TweenAnimation>()) animation->Restart();
+    }
     ShowLevel(level);
 }
 

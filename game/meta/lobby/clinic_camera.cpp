@@ -62,18 +62,22 @@ void CameraMovementHandler::Describe(Fields<CameraMovementHandler>& f) {
 
 void CameraMovementHandler::Move(Vec3 targetPos, float targetZoom, Seconds delay, std::function<void()> onComplete) {
     moveSeq_.Kill();
+    moveSeq_ = Tween::After(this, delay, [this, targetPos, targetZoom, onComplete = std::move(onComplete)] {
+        Glide(targetPos, targetZoom, onComplete);
+    });
+}
+
+void CameraMovementHandler::Glide(Vec3 targetPos, float targetZoom, std::function<void()> onComplete) {
+    ToggleInput(false);
+    maintainDistance_->SetCollisionLayers(nothing_);
+    // Measured now rather than when the move was asked for: the view may have been dragged during the delay.
     const float way = std::min(glm::distance(GetNode().Position(), targetPos) / kFullGlideDistance, 1.f);
     const float zoom = Clamp(targetZoom, maintainDistance_->ClampMin(), maintainDistance_->ClampMax());
     moveSeq_ = Sequence(this)
-                   .AppendCallback([this] {
-                       ToggleInput(false);
-                       maintainDistance_->SetCollisionLayers(nothing_);
-                   })
                    .Append(Tween::Move(GetNode(), targetPos, kGlideTime * way).Ease(Ease::Linear))
                    .Join(Tween::Property(maintainDistance_, &MaintainDistance::Distance, &MaintainDistance::SetDistance,
                                          zoom, kGlideTime)
                              .Ease(Ease::InOutSine))
-                   .Delay(delay)
                    .OnComplete(std::move(onComplete));
 }
 

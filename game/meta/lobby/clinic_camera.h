@@ -55,6 +55,8 @@ private:
     void OnDisable() override;
 
     void HandleGameStateChange(const GameStateSignal& signal);
+    /// The move itself, once its delay has passed.
+    void Glide(Vec3 targetPos, float targetZoom, std::function<void()> onComplete);
     // `t` runs from 0 at the nearest zoom to 1 at the farthest.
     void SetClipPlanes(float t);
     void MultiplyDistance(float t);
@@ -77,7 +79,7 @@ private:
     float initHeightAtDist_ = 0;
     float startZoom_ = 0;
     Vec3 startPosition_{};
-    Tween moveSeq_;
+    Tween moveSeq_;  ///< The wait for a move, then the move.
 };
 
 }  // namespace Sanavel

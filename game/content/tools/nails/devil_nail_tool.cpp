@@ -66,6 +66,7 @@ void DevilNailTool::Pull() {
     const float lift = DistanceCalculationPoint().Position().y - kHeightShare * devilNail_->GetNode().Position().y;
     const float progress = Clamp01(lift);
     currentSpeed_ = Lerp(slowSpeedMax_, slowSpeedMin_, progress);
+    // The nail bends first, so that the tweezers hold its tip as drawn in this frame rather than in the last.
     devilNail_->SetProgress(progress);
     tweezers_->SetPosition(devilNail_->GetCatchPos());
     if (InputManager::DragDelta() != Vec2()) Haptics::ContinuousChangeableHaptic(0.001f, lift);

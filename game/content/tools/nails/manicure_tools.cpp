@@ -34,7 +34,8 @@ void ManicureTool::Describe(Fields<ManicureTool>& f) {
 
 void ManicureTool::MoveTool(Vec3 positionMovement) {
     Node& base = MovementBase();
-    const Vec3 position = base.Position() + base.TransformDirection(positionMovement * currentSpeed_);
+    const Vec3 axes = lockedDisease_ ? LockedAxes() : Vec3(1);
+    const Vec3 position = base.Position() + base.TransformDirection(positionMovement * axes * currentSpeed_);
     if (lockedDisease_) {
         // The head is below the base, and must not leave the nail with it.
         const Vec3 head = tweezers_->Position();
@@ -140,7 +141,7 @@ void ManicureCutTool::OnStart() {
 }
 
 Vec3 ManicureCutTool::Guide(Vec3 position, Vec3 nail) const {
-    return {std::min(position.x, nail.x), MovementBase().Position().y, position.z};
+    return {std::min(position.x, nail.x), position.y, position.z};
 }
 
 void ManicureCutTool::OnDrag() {

@@ -12,6 +12,8 @@ public:
 
 protected:
     void MoveTool(Vec3 positionMovement) final;
+    /// Which axes of the movement, in the base's own space, still move it while a nail is locked.
+    virtual Vec3 LockedAxes() const { return Vec3(1); }
     /// Keeps `position`, to which the finger takes the movement base, on the way along which `nail` is treated.
     virtual Vec3 Guide(Vec3 position, Vec3 nail) const = 0;
 
@@ -55,6 +57,8 @@ public:
 protected:
     void OnStart() override;
     void OnDrag() override;
+    /// The blades only travel along the nail; dragging up or down leaves them where they are.
+    Vec3 LockedAxes() const override { return {1, 0, 1}; }
     Vec3 Guide(Vec3 position, Vec3 nail) const override;
 
 private:
