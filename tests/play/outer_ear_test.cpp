@@ -133,6 +133,12 @@ TEST_F(OuterEar, EachBurstOfSqueezingGrowsATubeUntilThePimpleIsGone) {
     EXPECT_EQ(tubes(), 3u);
 }
 
+TEST_F(OuterEar, APimpleGivesWayToAFewStrokesOfTheMouse) {
+    const auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
+    for (int stroke = 0; stroke < 3 && !pimple.StartedComplete(); ++stroke) Stroke({0, 240});
+    EXPECT_TRUE(pimple.StartedComplete());
+}
+
 TEST_F(OuterEar, APimpleThatGetsSmallerIsHiddenAfterHalfASecond) {
     auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
     pimple.SetPimpleCurve(AnimationCurve::Linear(0, 0, 1, 1));
