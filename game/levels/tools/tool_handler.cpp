@@ -25,6 +25,7 @@ void ToolHandler::Describe(Fields<ToolHandler>& f) {
     f.Inject(&ToolHandler::tutorialService_);
     f.Inject(&ToolHandler::organHandler_);
     f.Optional("workingPoint", &ToolHandler::workingPoint_);
+    f.Optional("head", &ToolHandler::head_);
 }
 
 void ToolHandler::Init(DiseaseData* diseaseData) {
