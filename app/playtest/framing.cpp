@@ -19,6 +19,7 @@ namespace {
 
 /// A graphic fainter than this is not seen.
 constexpr float kFaintest = 0.05f;
+constexpr float kSmallestScale = 0.01f;
 
 float Alpha(const Graphic& graphic) {
     float alpha = graphic.Alpha();
@@ -61,10 +62,16 @@ std::vector<const Node*> NodesOf() {
     return nodes;
 }
 
+float MinScale(const Node& node) {
+    const Vec3 scale = glm::abs(node.WorldScale());
+    return std::min({scale.x, scale.y, scale.z});
+}
+
 void ProjectVertices(const Node& root, const std::function<void(Vec2)>& each) {
     const Camera& camera = *Camera::Main();
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->IsEnabled()) continue;
+        // One that has shrunk to nothing is not seen, though all its vertices meet in a point.
+        if (!renderer->IsEnabled() || MinScale(renderer->GetNode()) < kSmallestScale) continue;
         const Mat4 toWorld = renderer->MeshToWorld();
         for (std::size_t part = 0; part < renderer->PartCount(); ++part) {
             for (const ModelVertex& vertex : renderer->CurrentMesh(part).Geometry().vertices) {
@@ -103,10 +110,19 @@ float Sight::ShareOutside(const Rect& area) const {
 Sight See(const ToolHandler& tool) {
     Sight sight;
     sight.point = Vec2(Camera::Main()->WorldToScreenPoint(tool.WorkingPoint().Position()));
+    std::vector<Vec2> head;
+    ProjectVertices(tool.Head(), [&](Vec2 vertex) { head.push_back(vertex); });
+    if (&tool.Head() != &tool.GetNode()) {
+        ProjectVertices(tool.GetNode(), [&](Vec2 vertex) { sight.others.push_back(vertex); });
+    }
+    // A working point may lie off the tool, as between two fingers: the head is then the part nearest to it.
+    const auto nearest =
+        std::ranges::min_element(head, {}, [&](Vec2 vertex) { return glm::distance(vertex, sight.point); });
+    const Vec2 anchor = nearest == head.end() ? sight.point : *nearest;
     const float reach = kHeadReach * Hand::Scale();
-    ProjectVertices(tool.GetNode(), [&](Vec2 vertex) {
-        (glm::distance(vertex, sight.point) <= reach ? sight.head : sight.others).push_back(vertex);
-    });
+    for (const Vec2& vertex : head) {
+        (glm::distance(vertex, anchor) <= reach ? sight.head : sight.others).push_back(vertex);
+    }
     return sight;
 }
 

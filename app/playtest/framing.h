@@ -13,8 +13,8 @@ using namespace Sanavel;
 /// 540 wide.
 namespace Framing {
 
-/// The head is the part of the tool within this many pixels of its working point: what a player looks at, while a
-/// handle may run off the screen.
+/// The head is the part of the tool's `Head` within this many pixels of the vertex nearest to its working point:
+/// what a player looks at, while a handle may run off the screen.
 constexpr float kHeadReach = 90;
 /// A head with more of its vertices than this outside the play area is mostly hidden.
 constexpr float kMostlyHidden = 0.5f;
@@ -28,7 +28,7 @@ Rect PlayArea();
 /// The tool as it is seen now.
 struct Sight {
     Vec2 point;                ///< The working point.
-    std::vector<Vec2> head;    ///< The vertices within `kHeadReach` of it.
+    std::vector<Vec2> head;    ///< Vertices of the head.
     std::vector<Vec2> others;  ///< The rest of the tool's vertices.
 
     /// Of the head's vertices, or of the working point when the head has none.

@@ -30,6 +30,8 @@ public:
 
     bool IsDown() const { return isDown_; }
     Vec2 Position() const { return position_; }
+    /// Of the last move, in pixels a second; zero once the finger has pressed or lifted since.
+    Vec2 Velocity() const { return velocity_; }
     Seconds FrameTime() const { return frameTime_; }
 
     /// Lifts first, if need be.
@@ -59,6 +61,7 @@ private:
     Seconds frameTime_;
     Vec2 position_;
     Vec2 pressPoint_;
+    Vec2 velocity_;
     bool isDown_ = false;
 };
 

@@ -21,6 +21,8 @@ constexpr Seconds kLookAtWin = 1.5s;
 constexpr int kFramesBetweenGlances = 15;
 /// When a step's tool is judged, after it has appeared.
 constexpr std::array kToolGlances{0.4s, 1.4s};
+/// How long a player takes to see that a step has ended.
+constexpr Seconds kReactionTime = 0.25s;
 /// How long a player waits for a hint to show the way.
 constexpr Seconds kWaitForHint = 4s;
 /// Frames between looks at the tool during play.
@@ -55,10 +57,7 @@ bool Player::PlayLevel() {
         const auto isOver = [this] { return !Game() || Game()->IsGameWon(); };
         while (!isOver()) {
             const bool hold = options_.holdThroughSteps && stepNumber_ > 0 && !step_;
-            if (hold && !hand_.IsDown()) {
-                const Rect area = Framing::PlayArea();
-                hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
-            }
+            if (hold) HoldThroughChange();
             GoOnUntil([&] { return isOver() || (CurrentTool() && !IsCovered()); }, hold);
             if (CurrentTool()) PlayStep();
         }
@@ -163,6 +162,16 @@ void Player::PlayStep() {
     isPlaying_ = false;
 }
 
+void Player::HoldThroughChange() {
+    if (!hand_.IsDown()) {
+        const Rect area = Framing::PlayArea();
+        return hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
+    }
+    // A moving finger goes on for a moment before it rests.
+    const Vec2 velocity = hand_.Velocity() / Hand::Scale();
+    for (const float until = Time::Now() + kReactionTime.count(); Time::Now() < until;) hand_.Move(velocity);
+}
+
 void Player::JudgeStart(const ToolHandler& tool) {
     const bool isHeld = hand_.IsDown();
     // A run that holds the finger judges only the steps that begin under it; the other run judges the rest.
@@ -170,6 +179,7 @@ void Player::JudgeStart(const ToolHandler& tool) {
     for (const Seconds after : kToolGlances) {
         while (Time::Now() - step_->startTime < after.count()) hand_.Wait();
         JudgeTool(tool, after);
+        Shoot(fmt::format("{}-{}s", isHeld ? "held" : "lifted", Tenths(after.count())));
     }
     hand_.Lift();
     if (isHeld) return;  // No hint shows while the finger is down.

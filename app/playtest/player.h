@@ -74,6 +74,8 @@ private:
     void RunFrame();
     void WatchStep();
     void PlayStep();
+    /// Keeps the finger down as a step ends, as a player does.
+    void HoldThroughChange();
     /// Looks at the tool and its hint as the step begins, without moving the finger.
     void JudgeStart(const ToolHandler& tool);
     void JudgeTool(const ToolHandler& tool, Seconds after);
