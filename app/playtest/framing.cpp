@@ -20,6 +20,8 @@ namespace {
 /// A graphic fainter than this is not seen.
 constexpr float kFaintest = 0.05f;
 constexpr float kSmallestScale = 0.01f;
+/// A vertex more of the skin than this belongs to the patient.
+constexpr float kSkin = 0.5f;
 
 float Alpha(const Graphic& graphic) {
     float alpha = graphic.Alpha();
@@ -67,7 +69,8 @@ float MinScale(const Node& node) {
     return std::min({scale.x, scale.y, scale.z});
 }
 
-void ProjectVertices(const Node& root, const std::function<void(Vec2)>& each) {
+/// Calls `each` with a point on the screen and whether it is on the skin.
+void ProjectVertices(const Node& root, const std::function<void(Vec2, bool)>& each) {
     const Camera& camera = *Camera::Main();
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
         // One that has shrunk to nothing is not seen, though all its vertices meet in a point.
@@ -75,7 +78,7 @@ void ProjectVertices(const Node& root, const std::function<void(Vec2)>& each) {
         const Mat4 toWorld = renderer->MeshToWorld();
         for (std::size_t part = 0; part < renderer->PartCount(); ++part) {
             for (const ModelVertex& vertex : renderer->CurrentMesh(part).Geometry().vertices) {
-                each(Vec2(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)))));
+                each(Vec2(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)))), vertex.skin > kSkin);
             }
         }
     }
@@ -101,6 +104,11 @@ Rect PlayArea() {
     return area;
 }
 
+float DepthInside(const Rect& area, Vec2 point) {
+    const Vec2 depth = glm::min(point - area.min, area.max - point);
+    return std::min(depth.x, depth.y) / Hand::Scale();
+}
+
 float Sight::ShareOutside(const Rect& area) const {
     if (head.empty()) return area.Contains(point) ? 0.f : 1.f;
     const auto outside = std::ranges::count_if(head, [&](Vec2 vertex) { return !area.Contains(vertex); });
@@ -111,9 +119,9 @@ Sight See(const ToolHandler& tool) {
     Sight sight;
     sight.point = Vec2(Camera::Main()->WorldToScreenPoint(tool.WorkingPoint().Position()));
     std::vector<Vec2> head;
-    ProjectVertices(tool.Head(), [&](Vec2 vertex) { head.push_back(vertex); });
+    ProjectVertices(tool.Head(), [&](Vec2 vertex, bool) { head.push_back(vertex); });
     if (&tool.Head() != &tool.GetNode()) {
-        ProjectVertices(tool.GetNode(), [&](Vec2 vertex) { sight.others.push_back(vertex); });
+        ProjectVertices(tool.GetNode(), [&](Vec2 vertex, bool) { sight.others.push_back(vertex); });
     }
     // A working point may lie off the tool, as between two fingers: the head is then the part nearest to it.
     const auto nearest =
@@ -138,15 +146,17 @@ std::optional<std::pair<Vec2, Vec2>> HintGesture() {
 }
 
 float DistanceToWork(Vec2 point, const Sight& tool, const std::vector<Handle<DiseaseHandler>>& ailments) {
-    float nearest =
-        std::min({glm::distance(point, tool.point), NearestTo(point, tool.head), NearestTo(point, tool.others)});
+    // The working point need not be on the tool's surface, and only what is drawn can be seen.
+    float nearest = std::min(NearestTo(point, tool.head), NearestTo(point, tool.others));
+    const Camera& camera = *Camera::Main();
     for (const Handle<DiseaseHandler>& ailment : ailments) {
         if (!ailment || ailment->IsCompleted()) continue;
-        const Camera& camera = *Camera::Main();
-        nearest =
-            std::min(nearest, glm::distance(point, Vec2(camera.WorldToScreenPoint(ailment->GetNode().Position()))));
-        ProjectVertices(ailment->GetNode(),
-                        [&](Vec2 vertex) { nearest = std::min(nearest, glm::distance(point, vertex)); });
+        const Node& node = ailment->GetNode();
+        nearest = std::min(nearest, glm::distance(point, Vec2(camera.WorldToScreenPoint(node.Position()))));
+        // The skin below an ailment may reach far around it, and counts only for one that is all skin, as cracks are.
+        std::vector<Vec2> own, skin;
+        ProjectVertices(node, [&](Vec2 vertex, bool isSkin) { (isSkin ? skin : own).push_back(vertex); });
+        nearest = std::min(nearest, NearestTo(point, own.empty() ? skin : own));
     }
     return nearest / Hand::Scale();
 }

@@ -16,6 +16,8 @@ namespace Framing {
 /// The head is the part of the tool's `Head` within this many pixels of the vertex nearest to its working point:
 /// what a player looks at, while a handle may run off the screen.
 constexpr float kHeadReach = 90;
+/// A working point must lie this far within the play area to be seen: one at its very edge is not.
+constexpr float kPointMargin = 30;
 /// A head with more of its vertices than this outside the play area is mostly hidden.
 constexpr float kMostlyHidden = 0.5f;
 /// A hint's gesture starts or ends at most this far from the tool or a live ailment.
@@ -24,6 +26,9 @@ constexpr float kHintReach = 60;
 /// The screen between the lowest element of the level's top bar and the top of the advert banner. Without either,
 /// it reaches the screen's edge.
 Rect PlayArea();
+
+/// How far `point` lies within `area`, from its nearest edge: negative outside it.
+float DepthInside(const Rect& area, Vec2 point);
 
 /// The tool as it is seen now.
 struct Sight {

@@ -27,7 +27,6 @@ void Hand::Press(Vec2 point) {
     // No finger is back within a frame, and the touch flags are only cleared by a frame without any.
     if (!Input::Touches().empty()) runFrame_();
     position_ = pressPoint_ = point;
-    velocity_ = {};
     isDown_ = true;
     Input::InjectDown(kFingerId, position_);
     runFrame_();
@@ -35,7 +34,6 @@ void Hand::Press(Vec2 point) {
 
 void Hand::Lift() {
     if (!std::exchange(isDown_, false)) return;
-    velocity_ = {};
     Input::InjectUp(kFingerId, position_);
     runFrame_();
 }

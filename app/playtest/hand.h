@@ -30,8 +30,8 @@ public:
 
     bool IsDown() const { return isDown_; }
     Vec2 Position() const { return position_; }
-    /// Of the last move, in pixels a second; zero once the finger has pressed or lifted since.
-    Vec2 Velocity() const { return velocity_; }
+    /// That of the last move, as `Move` takes it, whether or not the finger has lifted since.
+    Vec2 LastVelocity() const { return velocity_; }
     Seconds FrameTime() const { return frameTime_; }
 
     /// Lifts first, if need be.

@@ -21,8 +21,10 @@ constexpr Seconds kLookAtWin = 1.5s;
 constexpr int kFramesBetweenGlances = 15;
 /// When a step's tool is judged, after it has appeared.
 constexpr std::array kToolGlances{0.4s, 1.4s};
-/// How long a player takes to see that a step has ended.
+/// How long a player takes to see that the next step's tool has come.
 constexpr Seconds kReactionTime = 0.25s;
+/// Longer than any change of step takes, between one tool and the next.
+constexpr Seconds kLongestChange = 5s;
 /// How long a player waits for a hint to show the way.
 constexpr Seconds kWaitForHint = 4s;
 /// Frames between looks at the tool during play.
@@ -137,7 +139,8 @@ void Player::PlayStep() {
     Treatment treatment(hand_, tool);
     const bool isNew = !step_;
     if (isNew) {
-        step_ = Step{CurrentTool(), tool.Data()->Name(), treatment.Ailments().size(), Time::Now()};
+        const float startTime = std::exchange(toolSeenTime_, std::nullopt).value_or(Time::Now());
+        step_ = Step{CurrentTool(), tool.Data()->Name(), treatment.Ailments().size(), startTime};
         ++stepNumber_;
     }
     const Gesture* gesture = FindGesture(tool);
@@ -163,13 +166,18 @@ void Player::PlayStep() {
 }
 
 void Player::HoldThroughChange() {
+    // A player's finger goes on with its last drag until a moment after the next tool has come, and then rests.
     if (!hand_.IsDown()) {
         const Rect area = Framing::PlayArea();
-        return hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
+        hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
     }
-    // A moving finger goes on for a moment before it rests.
-    const Vec2 velocity = hand_.Velocity() / Hand::Scale();
-    for (const float until = Time::Now() + kReactionTime.count(); Time::Now() < until;) hand_.Move(velocity);
+    const Vec2 velocity = hand_.LastVelocity();
+    const float giveUp = Time::Now() + kLongestChange.count();
+    const auto isShown = [this] { return CurrentTool() && CurrentTool()->IsShown(); };
+    while (!isShown() && !Game()->IsGameWon() && !IsCovered() && Time::Now() < giveUp) hand_.Move(velocity);
+    if (!isShown()) return;
+    toolSeenTime_ = Time::Now();
+    while (Time::Now() - *toolSeenTime_ < kReactionTime.count() && !IsCovered()) hand_.Move(velocity);
 }
 
 void Player::JudgeStart(const ToolHandler& tool) {
@@ -190,18 +198,19 @@ void Player::JudgeStart(const ToolHandler& tool) {
 void Player::JudgeTool(const ToolHandler& tool, Seconds after) {
     const Rect area = Framing::PlayArea();
     const Framing::Sight sight = Framing::See(tool);
-    const Json when{{"after", Tenths(after.count())}, {"finger", hand_.IsDown() ? "down" : "up"}};
-    if (!area.Contains(sight.point)) {
-        const Vec2 beyond = glm::max(area.min - sight.point, sight.point - area.max);
-        Json figures{{"outside", Framing::Figure(std::max(beyond.x, beyond.y) / Hand::Scale())}};
-        figures.update(when);
-        Fault("start-point", figures);
-    }
-    if (const float share = sight.ShareOutside(area); share > Framing::kMostlyHidden) {
-        Json figures{{"hidden", Framing::Figure(share)}};
-        figures.update(when);
-        Fault("start-head", figures);
-    }
+                   stepNumber_, after.count(), area.min.x, area.min.y, area.max.x, area.max.y, sight.point.x,
+                   sight.point.y, sight.head.size(), sight.others.size(), sight.ShareOutside(area));
+                   const Json when{{"after", Tenths(after.count())}, {"finger", hand_.IsDown() ? "down" : "up"}};
+                   if (const float inside = Framing::DepthInside(area, sight.point); inside < Framing::kPointMargin) {
+                       Json figures{{"inside", Framing::Figure(inside)}};
+                       figures.update(when);
+                       Fault("start-point", figures);
+                   }
+                   if (const float share = sight.ShareOutside(area); share > Framing::kMostlyHidden) {
+                       Json figures{{"hidden", Framing::Figure(share)}};
+                       figures.update(when);
+                       Fault("start-head", figures);
+                   }
 }
 
 void Player::JudgeHint(const ToolHandler& tool) {
@@ -211,9 +220,10 @@ void Player::JudgeHint(const ToolHandler& tool) {
     const auto ailments = Treatment(hand_, tool).Ailments();
     const float start = Framing::DistanceToWork(gesture->first, sight, ailments);
     const float end = Framing::DistanceToWork(gesture->second, sight, ailments);
-    if (std::min(start, end) > Framing::kHintReach) {
-        Fault("hint", {{"start", Framing::Figure(start)}, {"end", Framing::Figure(end)}});
-    }
+                   gesture->first.y, gesture->second.x, gesture->second.y, start, end);
+                   if (std::min(start, end) > Framing::kHintReach) {
+                       Fault("hint", {{"start", Framing::Figure(start)}, {"end", Framing::Figure(end)}});
+                   }
 }
 
 void Player::WatchFraming() {

@@ -74,7 +74,7 @@ private:
     void RunFrame();
     void WatchStep();
     void PlayStep();
-    /// Keeps the finger down as a step ends, as a player does.
+    /// Keeps the finger down as a step ends.
     void HoldThroughChange();
     /// Looks at the tool and its hint as the step begins, without moving the finger.
     void JudgeStart(const ToolHandler& tool);
@@ -103,6 +103,8 @@ private:
     std::optional<Step> step_;
     bool isInGesture_ = false;
     bool isPlaying_ = false;  ///< The gesture's script runs.
+    /// When the tool that a held finger went on to was first seen, in game time.
+    std::optional<float> toolSeenTime_;
     int faults_ = 0;
     Rect playArea_;
     float deadline_ = kInfinity;
