@@ -198,19 +198,17 @@ void Player::JudgeStart(const ToolHandler& tool) {
 void Player::JudgeTool(const ToolHandler& tool, Seconds after) {
     const Rect area = Framing::PlayArea();
     const Framing::Sight sight = Framing::See(tool);
-                   stepNumber_, after.count(), area.min.x, area.min.y, area.max.x, area.max.y, sight.point.x,
-                   sight.point.y, sight.head.size(), sight.others.size(), sight.ShareOutside(area));
-                   const Json when{{"after", Tenths(after.count())}, {"finger", hand_.IsDown() ? "down" : "up"}};
-                   if (const float inside = Framing::DepthInside(area, sight.point); inside < Framing::kPointMargin) {
-                       Json figures{{"inside", Framing::Figure(inside)}};
-                       figures.update(when);
-                       Fault("start-point", figures);
-                   }
-                   if (const float share = sight.ShareOutside(area); share > Framing::kMostlyHidden) {
-                       Json figures{{"hidden", Framing::Figure(share)}};
-                       figures.update(when);
-                       Fault("start-head", figures);
-                   }
+    const Json when{{"after", Tenths(after.count())}, {"finger", hand_.IsDown() ? "down" : "up"}};
+    if (const float inside = Framing::DepthInside(area, sight.point); inside < Framing::kPointMargin) {
+        Json figures{{"inside", Framing::Figure(inside)}};
+        figures.update(when);
+        Fault("start-point", figures);
+    }
+    if (const float share = sight.ShareOutside(area); share > Framing::kMostlyHidden) {
+        Json figures{{"hidden", Framing::Figure(share)}};
+        figures.update(when);
+        Fault("start-head", figures);
+    }
 }
 
 void Player::JudgeHint(const ToolHandler& tool) {
@@ -220,10 +218,9 @@ void Player::JudgeHint(const ToolHandler& tool) {
     const auto ailments = Treatment(hand_, tool).Ailments();
     const float start = Framing::DistanceToWork(gesture->first, sight, ailments);
     const float end = Framing::DistanceToWork(gesture->second, sight, ailments);
-                   gesture->first.y, gesture->second.x, gesture->second.y, start, end);
-                   if (std::min(start, end) > Framing::kHintReach) {
-                       Fault("hint", {{"start", Framing::Figure(start)}, {"end", Framing::Figure(end)}});
-                   }
+    if (std::min(start, end) > Framing::kHintReach) {
+        Fault("hint", {{"start", Framing::Figure(start)}, {"end", Framing::Figure(end)}});
+    }
 }
 
 void Player::WatchFraming() {
