@@ -19,6 +19,7 @@ namespace {
 
 /// A graphic fainter than this is not seen.
 constexpr float kFaintest = 0.05f;
+/// A renderer scaled below this has shrunk away, though its vertices still meet in a point on the screen.
 constexpr float kSmallestScale = 0.01f;
 /// A vertex more of the skin than this belongs to the patient.
 constexpr float kSkin = 0.5f;
@@ -73,7 +74,6 @@ float MinScale(const Node& node) {
 void ProjectVertices(const Node& root, const std::function<void(Vec2, bool)>& each) {
     const Camera& camera = *Camera::Main();
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        // One that has shrunk to nothing is not seen, though all its vertices meet in a point.
         if (!renderer->IsEnabled() || MinScale(renderer->GetNode()) < kSmallestScale) continue;
         const Mat4 toWorld = renderer->MeshToWorld();
         for (std::size_t part = 0; part < renderer->PartCount(); ++part) {
