@@ -37,6 +37,19 @@ bool WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) 
     return false;
 }
 
+fs::path MoveAside(const fs::path& file, std::initializer_list<std::string_view> companions) {
+    fs::path target;
+    for (int number = 1; target.empty() || fs::exists(target); ++number) {
+        target = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, target);
+    for (const std::string_view suffix : companions) {
+        const std::string companion = file.string() + std::string(suffix);
+        if (fs::exists(companion)) fs::rename(companion, target.string() + std::string(suffix));
+    }
+    return target;
+}
+
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;

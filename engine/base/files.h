@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ enum class FileAccess { Shared, OwnerOnly };
 /// Creates the folders on the way and replaces the file in one step: a crash leaves the old bytes or the new ones.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
                              FileAccess access = FileAccess::Shared);
+
+/// Renames a damaged file to "<file>.damaged-N", with the first N that names no earlier casualty, and each file
+/// whose name is the file's with one of `companions` appended to the same new name with that suffix. Answers the new
+/// name. Throws `std::filesystem::filesystem_error`.
+std::filesystem::path MoveAside(const std::filesystem::path& file,
+                                std::initializer_list<std::string_view> companions = {});
 
 /// Whether `name`, appended to a folder, names an entry of that folder and nothing else.
 bool IsPlainFileName(std::string_view name);
