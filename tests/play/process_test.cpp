@@ -1,9 +1,19 @@
+#include <sqlite3.h>
+
 #include <thread>
 
+#include "app/playtest/clinic_visitor.h"
 #include "app/playtest/way_through.h"
 #include "engine/base/random.h"
 #include "engine/host/screen.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "game/core/save/save_service.h"
 #include "game/meta/currency/currency_data.h"
+#include "game/meta/decorations/decoration_item_data.h"
+#include "game/meta/decorations/decoration_item_handler.h"
+#include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/titles/title_frame_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/x_display.h"
@@ -54,6 +64,80 @@ TEST(Process, KilledWhileItSavesLosesNoAcknowledgedGem) {
         acknowledged = Gems().Currency();
     }
     EXPECT_GE(acknowledged, 5);
+}
+
+/// SQLite's own calls that write to a file, by the names under which it lets them be replaced.
+constexpr std::array<const char*, 3> kSqliteWrites{"write", "pwrite", "pwrite64"};
+/// How many more writes of any SQLite file this process may make; it dies at the one after.
+int writesLeft = 0;
+std::array<sqlite3_syscall_ptr, kSqliteWrites.size()> sqliteWrite{};
+
+template <std::size_t kCall, class... Arguments>
+ssize_t CountedWrite(int file, const void* bytes, std::size_t size, Arguments... place) {
+    if (writesLeft-- == 0) std::raise(SIGKILL);
+    return reinterpret_cast<ssize_t (*)(int, const void*, std::size_t, Arguments...)>(sqliteWrite[kCall])(
+        file, bytes, size, place...);
+}
+
+/// From now on this process is killed just before its `count`-th write to an SQLite file, as a power cut might.
+void KillAtWrite(int count) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const sqlite3_syscall_ptr counted[] = {reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<0>),
+                                           reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<1, off_t>),
+                                           reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<2, off64_t>)};
+    for (std::size_t call = 0; call < kSqliteWrites.size(); ++call) {
+        sqliteWrite[call] = files->xGetSystemCall(files, kSqliteWrites[call]);
+        if (sqliteWrite[call]) files->xSetSystemCall(files, kSqliteWrites[call], counted[call]);
+    }
+    writesLeft = count - 1;
+}
+
+TEST(Process, KilledAtAnyWriteOfAPurchaseKeepsTheGemsOrTheDecoration) {
+    constexpr double kGems = 250;
+    const TemporaryFolder dataDir;
+    for (int killedAt = 1;; ++killedAt) {
+        std::filesystem::remove_all(dataDir.Path());
+        ChildProcess game([&] {
+            Application application(PlaytestStart(dataDir.Path()));
+            SaveService().Set("currency_key_GoldID", kGems);
+            std::ostringstream report;
+            Player player(application, {}, report);
+            application.Start();
+            ClinicVisitor visitor(player);
+            if (!player.Attempt([&] { visitor.Arrive(); })) throw std::runtime_error(report.str());
+            visitor.Tap("decor");
+            const auto& sofa = Scenes::FindFirst<TitleFrameHandler>()
+                                   ->GetNode()
+                                   .Parent()
+                                   ->FindDescendant("Sofa")
+                                   ->Require<DecorationItemHandler>();
+            visitor.OpenUpgrades(sofa);
+            std::cout << fmt::format("{} {}\n", sofa.Data()->Guid(), sofa.Data()->ItemSteps()[1].Price()) << std::flush;
+            const Node& buy = *Scenes::FindAll<DecorationUpgradePopupCell>().at(1)->GetNode().FindDescendant("Buy");
+            KillAtWrite(killedAt);
+            player.GetHand().Tap(buy.Require<Button>().TapPoint().value());
+            player.GetHand().Wait(1s);
+            std::cout << "bought\n" << std::flush;
+        });
+        std::istringstream item(game.ReadLine().value());
+        std::string key;
+        double price = 0;
+        item >> key >> price;
+        const bool isBought = game.ReadLine() == "bought";
+        game.ExitCode();
+
+        const Application next(PlaytestStart(dataDir.Path()));
+        const double gems = ParseJson(Preferences::GetString("currency_key_GoldID")).value().get<double>();
+        const Json record = ParseJson(Preferences::GetString(key)).value();
+        const auto steps = record.at("purchasedSteps").get<std::vector<int>>();
+        const bool hasSofa = std::ranges::count(steps, 1) > 0;
+        EXPECT_EQ(gems, hasSofa ? kGems - price : kGems) << "killed at write " << killedAt;
+        if (isBought) {
+            EXPECT_TRUE(hasSofa);
+            EXPECT_GT(killedAt, 2) << "the purchase writes the gems and the decoration";
+            break;
+        }
+    }
 }
 
 /// Where a new player taps on the way into the first level, in window coordinates.
