@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -53,6 +55,21 @@ fs::path MoveAside(const fs::path& file, std::initializer_list<std::string_view>
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+std::optional<FolderLock> FolderLock::TryTake(const fs::path& folder) {
+    const fs::path path = folder / "lock";
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return FolderLock(file);
+    const int failure = errno;
+    close(file);
+    if (failure == EWOULDBLOCK) return std::nullopt;
+    throw std::system_error(failure, std::generic_category(), path.string());
+}
+
+FolderLock::~FolderLock() {
+    if (file_ >= 0) close(file_);
 }
 
 fs::path ProgramFolder() {

@@ -179,6 +179,29 @@ TEST(Process, IsClickedIntoALevelInARealWindowAndExitsCleanlyWhenThatIsClosed) {
     EXPECT_EQ(game.ExitCode(), 0);
 }
 
+TEST(Process, ASecondCopyRefusesTheFolderThatTheFirstHoldsUntilItDies) {
+    const TemporaryFolder dataDir;
+    ChildProcess first([&] {
+        const Application application(PlaytestStart(dataDir.Path()));
+        std::cout << "started\n" << std::flush;
+        while (true) std::this_thread::sleep_for(1s);
+    });
+    ASSERT_EQ(first.ReadLine(), "started");
+    const std::string before = ReadFile(dataDir.Path() / "preferences.db").value();
+
+    ChildProcess second({"timeout", "20", "sh", "-c", "exec \"$@\" 2>&1", "sh", (ProgramFolder() / "sanavel").string(),
+                         "--data-dir", dataDir.Path().string(), "--offline"});
+    EXPECT_THAT(second.ReadLine(), testing::Optional(testing::AllOf(testing::StartsWith("sanavel: "),
+                                                                    testing::HasSubstr(dataDir.Path().string() + "."),
+                                                                    testing::HasSubstr("--data-dir"))));
+    EXPECT_EQ(second.ReadLine(), std::nullopt);
+    EXPECT_THAT(second.ExitCode(), testing::Optional(testing::AllOf(testing::Ne(0), testing::Ne(124))));
+    EXPECT_EQ(ReadFile(dataDir.Path() / "preferences.db"), before);
+
+    first.Kill();
+    EXPECT_NO_THROW(Application(PlaytestStart(dataDir.Path())));
+}
+
 TEST(Process, RefusesABackendThatCannotWorkWithOneLine) {
     const TemporaryFolder dataDir;
     const std::vector<std::string> both{"SANAVEL_CLIENT_ID=id", "SANAVEL_CLIENT_SECRET=secret"};
