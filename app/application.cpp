@@ -89,6 +89,12 @@ Application::Application(Options options)
                    .reachability = options_.offline ? Reachability::Offline : Reachability::LocalNetwork},
                   !options_.headless);
     Preferences::Open(options_.dataDir / "preferences.db");
+    try {
+        Harbex::Application::LoadKeys();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("{}. Make it readable, or name another folder with --data-dir.", error.what()));
+    }
     OpenHost();
     ConnectBackend();
     InstallStandIns(runtime_.RootContainer(), options_);
