@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "game/core/save/save_service.h"
+#include "game/meta/achievements/achievement_data.h"
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/decorations/decoration_item_data.h"
 #include "game/meta/decorations/decoration_item_handler.h"
@@ -92,50 +93,79 @@ void KillAtWrite(int count) {
     writesLeft = count - 1;
 }
 
-TEST(Process, KilledAtAnyWriteOfAPurchaseKeepsTheGemsOrTheDecoration) {
-    constexpr double kGems = 250;
-    const TemporaryFolder dataDir;
-    for (int killedAt = 1;; ++killedAt) {
-        std::filesystem::remove_all(dataDir.Path());
-        ChildProcess game([&] {
-            Application application(PlaytestStart(dataDir.Path()));
-            SaveService().Set("currency_key_GoldID", kGems);
-            std::ostringstream report;
-            Player player(application, {}, report);
-            application.Start();
-            ClinicVisitor visitor(player);
-            if (!player.Attempt([&] { visitor.Arrive(); })) throw std::runtime_error(report.str());
-            visitor.Tap("decor");
-            const auto& sofa = Scenes::FindFirst<TitleFrameHandler>()
-                                   ->GetNode()
-                                   .Parent()
-                                   ->FindDescendant("Sofa")
-                                   ->Require<DecorationItemHandler>();
-            visitor.OpenUpgrades(sofa);
-            std::cout << fmt::format("{} {}\n", sofa.Data()->Guid(), sofa.Data()->ItemSteps()[1].Price()) << std::flush;
-            const Node& buy = *Scenes::FindAll<DecorationUpgradePopupCell>().at(1)->GetNode().FindDescendant("Buy");
-            KillAtWrite(killedAt);
-            player.GetHand().Tap(buy.Require<Button>().TapPoint().value());
-            player.GetHand().Wait(1s);
-            std::cout << "bought\n" << std::flush;
-        });
-        std::istringstream item(game.ReadLine().value());
-        std::string key;
-        double price = 0;
-        item >> key >> price;
-        const bool isBought = game.ReadLine() == "bought";
-        game.ExitCode();
+/// Something that spends or pays, and the record that must change with the balance.
+struct Errand {
+    std::string record;
+    double gems = 0;
+    /// The tap that does it.
+    Vec2 tap;
+};
 
-        const Application next(PlaytestStart(dataDir.Path()));
-        const double gems = ParseJson(Preferences::GetString("currency_key_GoldID")).value().get<double>();
-        const Json record = ParseJson(Preferences::GetString(key)).value();
-        const auto steps = record.at("purchasedSteps").get<std::vector<int>>();
-        const bool hasSofa = std::ranges::count(steps, 1) > 0;
-        EXPECT_EQ(gems, hasSofa ? kGems - price : kGems) << "killed at write " << killedAt;
-        if (isBought) {
-            EXPECT_TRUE(hasSofa);
-            EXPECT_GT(killedAt, 2) << "the purchase writes the gems and the decoration";
-            break;
+Node& InClinic(std::string_view name) {
+    return *Scenes::FindFirst<TitleFrameHandler>()->GetNode().Parent()->FindDescendant(name);
+}
+
+AchievementData& Goal(const std::string& name) {
+    return Assets::Load<AchievementData>("data/achievements/" + name);
+}
+
+TEST(Process, KilledAtAnyWriteOfAPurchaseOrAClaimKeepsBothItsGemsAndItsRecordOrNeither) {
+    constexpr double kGems = 250;
+    // Each leads up to its errand from the lobby.
+    const std::pair<std::string, std::function<Errand(ClinicVisitor&)>> errands[] = {
+        {"purchase",
+         [](ClinicVisitor& visitor) {
+             visitor.Tap("decor");
+             const auto& sofa = InClinic("Sofa").Require<DecorationItemHandler>();
+             visitor.OpenUpgrades(sofa);
+             const Node& cell = Scenes::FindAll<DecorationUpgradePopupCell>().at(1)->GetNode();
+             return Errand{sofa.Data()->Guid(), -static_cast<double>(sofa.Data()->ItemSteps()[1].Price()),
+                           cell.FindDescendant("Buy")->Require<Button>().TapPoint().value()};
+         }},
+        {"claim",
+         [](ClinicVisitor& visitor) {
+             visitor.Tap("goals");
+             return Errand{Goal("titles").SaveKey(), Goal("titles").ClaimGroup().reward, FindButton("claim").value()};
+         }},
+    };
+    const TemporaryFolder dataDir;
+    for (const auto& [name, approach] : errands) {
+        for (int killedAt = 1;; ++killedAt) {
+            std::filesystem::remove_all(dataDir.Path());
+            ChildProcess game([&] {
+                Application application(PlaytestStart(dataDir.Path()));
+                SaveService().Set("currency_key_GoldID", kGems);
+                Preferences::SetString(Goal("titles").SaveKey(), R"({"amount":1,"maxClaimed":0})");
+                std::ostringstream report;
+                Player player(application, {}, report);
+                application.Start();
+                ClinicVisitor visitor(player);
+                if (!player.Attempt([&] { visitor.Arrive(); })) throw std::runtime_error(report.str());
+                const Errand errand = approach(visitor);
+                std::cout << fmt::format("{} {} {}\n", errand.record, errand.gems,
+                                         Preferences::GetString(errand.record))
+                          << std::flush;
+                KillAtWrite(killedAt);
+                player.GetHand().Tap(errand.tap);
+                player.GetHand().Wait(1s);
+                std::cout << "done\n" << std::flush;
+            });
+            std::istringstream start(game.ReadLine().value());
+            std::string key, before;
+            double change = 0;
+            start >> key >> change >> before;
+            const bool isDone = game.ReadLine() == "done";
+            game.ExitCode();
+
+            const Application next(PlaytestStart(dataDir.Path()));
+            const double gems = ParseJson(Preferences::GetString("currency_key_GoldID")).value().get<double>();
+            const bool isRecorded = Preferences::GetString(key) != before;
+            EXPECT_EQ(gems, isRecorded ? kGems + change : kGems) << name << ", killed at write " << killedAt;
+            if (isDone) {
+                EXPECT_TRUE(isRecorded) << name;
+                EXPECT_GT(killedAt, 2) << name << " writes the gems and its record";
+                break;
+            }
         }
     }
 }

@@ -98,12 +98,13 @@ RegistryAccessor::RegistryAccessor(Registry registry, AutoCommit autoCommit)
         return;
     }
     // Kept, since the file may still open with keys that were moved aside.
-    std::string kept = "It could not be moved aside.";
+    std::string outcome;
     try {
-        kept = fmt::format("It was moved to {}.", MoveAside(file_).string());
-    } catch (const std::filesystem::filesystem_error&) {
+        outcome = fmt::format("It was moved to {}.", MoveAside(file_).string());
+    } catch (const std::filesystem::filesystem_error& error) {
+        outcome = fmt::format("It could not be moved aside: {}", error.what());
     }
-    WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key. " + kept);
+    WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key. " + outcome);
 }
 
 RegistryAccessor::~RegistryAccessor() {
