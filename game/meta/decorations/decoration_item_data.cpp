@@ -63,6 +63,7 @@ void DecorationItemData::Construct(Handle<ISaveService> saveService, Handle<Sign
     if (CurrentStepLevel() == 0 && initialLevel_ != 0) {
         Own(initialLevel_);
         if (isFirstStart) Save();
+        Log::Info("data");
     }
 }
 
