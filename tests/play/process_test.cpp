@@ -111,6 +111,7 @@ AchievementData& Goal(const std::string& name) {
 
 TEST(Process, KilledAtAnyWriteOfAPurchaseOrAClaimKeepsBothItsGemsAndItsRecordOrNeither) {
     constexpr double kGems = 250;
+    constexpr int kMostWrites = 100;
     // Each leads up to its errand from the lobby.
     const std::pair<std::string, std::function<Errand(ClinicVisitor&)>> errands[] = {
         {"purchase",
@@ -131,6 +132,7 @@ TEST(Process, KilledAtAnyWriteOfAPurchaseOrAClaimKeepsBothItsGemsAndItsRecordOrN
     const TemporaryFolder dataDir;
     for (const auto& [name, approach] : errands) {
         for (int killedAt = 1;; ++killedAt) {
+            ASSERT_LT(killedAt, kMostWrites) << name << " never ends";
             std::filesystem::remove_all(dataDir.Path());
             ChildProcess game([&] {
                 Application application(PlaytestStart(dataDir.Path()));
