@@ -69,6 +69,29 @@ TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
     }
 }
 
+TEST_F(SkinTools, TheSqueezersHintStartsAtTheFingertipThatTheSkinSees) {
+    Enter("pimple", "[2]");
+    GetHand().Wait(0.5s);
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_FALSE(hints.empty());
+    const Camera& camera = *Service<CameraService>().GetMainCamera();
+    const Vec2 fingertip = camera.WorldToScreenPoint(Tool().GetNode().FindDescendant("Index")->Position());
+    EXPECT_LT(glm::distance(Canvas::ToScreen(hints.back()->AppearPosition()), fingertip), 20 * Hand::Scale());
+}
+
+TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtThirtyFrames) {
+    Launch({}, {.fps = 30});
+    Enter("blackhead", "[1]");
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_FALSE(hints.empty());
+    const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
+    const Vec2 to = Canvas::ToScreen(hints.back()->To());
+    GetHand().Press(from);
+    GetHand().Drag(to - from, glm::length(to - from) / hints.back()->Duration().count());
+    GetHand().Wait(0.2s);
+    EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
+}
+
 TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
     Enter("pimple", "[1]");
     while (!Tool().LockedDisease()) GetHand().Move({0, 200});
@@ -105,7 +128,7 @@ TEST_F(SkinTools, AWormHolePoppedShortOfTheEndIsCuredOnlyByPullingItAgain) {
 }
 
 TEST_F(SkinTools, TheNextWormHoleShowsNoPullUntilItPassesTheFurthestSoFar) {
-    Enter("worm", "[4, 0]");
+    Enter("worm", "[4, 1]");
     const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
     while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
     const float first = std::ranges::max(ailments, {}, &DiseaseHandler::CurrentProgress)->CurrentProgress();
