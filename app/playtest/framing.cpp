@@ -90,6 +90,29 @@ float NearestTo(Vec2 point, const std::vector<Vec2>& points) {
     return nearest;
 }
 
+/// Across the points, at right angles to the line along which they spread the most.
+float Width(const std::vector<Vec2>& points) {
+    if (points.empty()) return 0;
+    Vec2 mean{};
+    for (const Vec2& point : points) mean += point;
+    mean /= static_cast<float>(points.size());
+    float xx = 0, xy = 0, yy = 0;
+    for (const Vec2& point : points) {
+        const Vec2 offset = point - mean;
+        xx += offset.x * offset.x;
+        xy += offset.x * offset.y;
+        yy += offset.y * offset.y;
+    }
+    const float along = 0.5f * std::atan2(2 * xy, xx - yy);
+    const Vec2 across{-std::sin(along), std::cos(along)};
+    float least = kInfinity, most = -kInfinity;
+    for (const Vec2& point : points) {
+        least = std::min(least, glm::dot(point, across));
+        most = std::max(most, glm::dot(point, across));
+    }
+    return most - least;
+}
+
 }  // namespace
 
 Rect PlayArea() {
@@ -123,15 +146,19 @@ Sight See(const ToolHandler& tool) {
     if (&tool.Head() != &tool.GetNode()) {
         ProjectVertices(tool.GetNode(), [&](Vec2 vertex, bool) { sight.others.push_back(vertex); });
     }
+    SplitHead(sight, std::move(head), kHeadReach * Hand::Scale());
+    return sight;
+}
+
+void SplitHead(Sight& sight, std::vector<Vec2> vertices, float reach) {
     // A working point may lie off the tool, as between two fingers: the head is then the part nearest to it.
     const auto nearest =
-        std::ranges::min_element(head, {}, [&](Vec2 vertex) { return glm::distance(vertex, sight.point); });
-    const Vec2 anchor = nearest == head.end() ? sight.point : *nearest;
-    const float reach = kHeadReach * Hand::Scale();
-    for (const Vec2& vertex : head) {
+        std::ranges::min_element(vertices, {}, [&](Vec2 vertex) { return glm::distance(vertex, sight.point); });
+    const Vec2 anchor = nearest == vertices.end() ? sight.point : *nearest;
+    reach = std::max(reach, kHeadWidths * Width(vertices));
+    for (const Vec2& vertex : vertices) {
         (glm::distance(vertex, anchor) <= reach ? sight.head : sight.others).push_back(vertex);
     }
-    return sight;
 }
 
 std::optional<std::pair<Vec2, Vec2>> HintGesture() {

@@ -13,9 +13,12 @@ using namespace Sanavel;
 /// 540 wide.
 namespace Framing {
 
-/// The head is the part of the tool's `Head` within this many pixels of the vertex nearest to its working point:
-/// what a player looks at, while a handle may run off the screen.
+/// The head is what a player must see to know the tool and aim it: the part of the tool's `Head` within this many
+/// pixels of the vertex nearest to its working point, or within this many of the tool's widths, as it lies on the
+/// screen, if that is farther. That is all of a squat tool, such as a magnet or a glove, and the working end of a long
+/// thin one, such as a swab, whose handle may run off the screen.
 constexpr float kHeadReach = 90;
+constexpr float kHeadWidths = 1.5f;
 /// A working point must lie this far within the play area to be seen: one at its very edge is not.
 constexpr float kPointMargin = 30;
 /// A head with more of its vertices than this outside the play area is mostly hidden.
@@ -40,6 +43,9 @@ struct Sight {
     float ShareOutside(const Rect& area) const;
 };
 Sight See(const ToolHandler& tool);
+/// Adds to `sight.head` those of the head's `vertices` that make the head, as `kHeadReach` and `kHeadWidths` tell, with
+/// `reach` in place of `kHeadReach` in screen pixels; and the rest to `sight.others`.
+void SplitHead(Sight& sight, std::vector<Vec2> vertices, float reach);
 
 /// Where the hint's hand starts and ends its gesture, which are the same point for a tap or a figure eight. None
 /// while no hint with a hand is up.

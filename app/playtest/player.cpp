@@ -21,8 +21,8 @@ constexpr Seconds kLookAtWin = 1.5s;
 constexpr int kFramesBetweenGlances = 15;
 /// When a step's tool is judged, after it has appeared.
 constexpr std::array kToolGlances{0.4s, 1.4s};
-/// How long a player takes to see that the next step's tool has come.
-constexpr Seconds kReactionTime = 0.25s;
+/// How long a player's finger goes on with its drag after the next step's tool has come, before they see it and stop.
+constexpr Seconds kReactionTime = 0.5s;
 /// Longer than any change of step takes, between one tool and the next.
 constexpr Seconds kLongestChange = 5s;
 /// How long a player waits for a hint to show the way.
@@ -166,12 +166,15 @@ void Player::PlayStep() {
 }
 
 void Player::HoldThroughChange() {
-    // A player's finger goes on with its last drag until a moment after the next tool has come, and then rests.
+    // A player's finger goes on with its last drag until a moment after the next tool has come, and then rests. It
+    // goes at least at a player's pace, whatever the playtest's own last move was: the pull that ends a step is often
+    // slower than the hand that swings on after it.
     if (!hand_.IsDown()) {
         const Rect area = Framing::PlayArea();
         hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
     }
-    const Vec2 velocity = hand_.LastVelocity();
+    const Vec2 last = hand_.LastVelocity();
+    const Vec2 velocity = last == Vec2() ? last : glm::normalize(last) * std::max(glm::length(last), Hand::kSpeed);
     const float giveUp = Time::Now() + kLongestChange.count();
     const auto isShown = [this] { return CurrentTool() && CurrentTool()->IsShown(); };
     while (!isShown() && !Game()->IsGameWon() && !IsCovered() && Time::Now() < giveUp) hand_.Move(velocity);

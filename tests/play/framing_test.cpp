@@ -1,3 +1,4 @@
+#include "app/playtest/framing.h"
 #include "engine/host/screen.h"
 #include "tests/play/game_fixture.h"
 
@@ -32,6 +33,40 @@ std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
 INSTANTIATE_TEST_SUITE_P(, EveryStep,
                          testing::Combine(testing::ValuesIn(Levels()), testing::Values("540x960", "1080x1920")),
                          NameOf);
+
+/// A tool drawn as a flat block of vertices 10 pixels apart, with its working point where a player aims it.
+struct Shape {
+    const char* name;
+    Vec2 size;
+    Vec2 point;
+    float headShare;  ///< Of its vertices.
+};
+
+class HeadOf : public testing::TestWithParam<Shape> {};
+
+TEST_P(HeadOf, IsWhatAPlayerMustSeeOfIt) {
+    const Shape& shape = GetParam();
+    std::vector<Vec2> vertices;
+    for (float x = 0; x <= shape.size.x; x += 10) {
+        for (float y = 0; y <= shape.size.y; y += 10) vertices.emplace_back(x, y);
+    }
+    Framing::Sight sight{.point = shape.point};
+    Framing::SplitHead(sight, vertices, Framing::kHeadReach);
+    EXPECT_EQ(sight.head.size() + sight.others.size(), vertices.size());
+    EXPECT_NEAR(static_cast<float>(sight.head.size()) / static_cast<float>(vertices.size()), shape.headShare, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeadOf,
+                         testing::Values(
+                             // All of a squat tool, as a magnet aimed by its poles: its bend is what one knows it by.
+                             Shape{"Squat", {150, 200}, {75, 200}, 1},
+                             // Of a long thin one, as a swab, the end within the least reach; its stick may run off.
+                             Shape{"Thin", {20, 400}, {10, 400}, 0.228f},
+                             // The same with a working point beyond its tip.
+                             Shape{"ThinAimedAhead", {20, 400}, {10, 430}, 0.228f},
+                             // Of a long wide one, lying across the screen, the end within one and a half widths.
+                             Shape{"Wide", {300, 100}, {0, 50}, 0.487f}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 /// A level of one blackhead, which is shown well.
 class Framing : public GameTest {
