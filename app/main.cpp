@@ -3,10 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
-#include "engine/host/screen.h"
+#include "engine/host/window.h"
 #include "engine/net/http.h"
+
+namespace {
+
+/// Without a display the window will not open anyway; this only keeps the number sane.
+constexpr glm::ivec2 kLargestWithoutDisplay{4320, 7680};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -23,8 +31,10 @@ int main(int argc, char** argv) {
                            fmt::join(missing, " and "), missing.size() == 1 ? "is" : "are");
     };
     const auto readSize = [&](const std::string& text) {
-        options.size = Engine::Screen::ParseSize(text);
-        if (!options.size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
+        // A window larger than the display would only be cut off, and costs memory and time for nothing.
+        const auto largest = Engine::Window::LargestOnDesktop();
+        options.size = App::ReadSizeOption(text, Engine::Window::kSmallest, largest.value_or(kLargestWithoutDisplay),
+                                           largest ? ", which the display shows whole" : "");
     };
 
     CLI::App commandLine("Treat patients, earn gems and furnish your clinic.", "sanavel");

@@ -3,15 +3,22 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/playtest/playtest.h"
-#include "engine/host/screen.h"
+#include "engine/host/window.h"
+
+namespace {
+
+/// A phone's largest screen, and some more: each picture of 8192x8192 would take a quarter of a gigabyte.
+constexpr glm::ivec2 kLargestScreen{2160, 3840};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     App::PlaytestOptions options;
     std::vector<std::string> levels;
     const auto readSize = [&](const std::string& text) {
-        options.size = Engine::Screen::ParseSize(text);
-        if (!options.size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
+        options.size = App::ReadSizeOption(text, Engine::Window::kSmallest, kLargestScreen);
     };
     const auto seconds = [](Engine::Seconds& into) { return [&into](float value) { into = Engine::Seconds(value); }; };
 
@@ -27,7 +34,8 @@ int main(int argc, char** argv) {
     auto* shots = commandLine.add_option("--shots", options.player.shots, "A folder for pictures of each step");
     commandLine.add_option_function<float>("--film", seconds(options.player.film), "Seconds between more pictures")
         ->needs(shots);
-    commandLine.add_option_function<float>("--monkey", seconds(options.monkey), "Seconds of random touches instead");
+    commandLine.add_option_function<float>("--monkey", seconds(options.monkey), "Seconds of random touches instead")
+        ->check(App::kPositiveSeconds);
     commandLine.add_flag("--dev", options.dev, "As a development build, which prints the whole log");
     CLI11_PARSE(commandLine, argc, argv);
 

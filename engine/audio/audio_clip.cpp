@@ -17,6 +17,8 @@ Wave Decode(std::string_view bytes, const std::string& file) {
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
+    // A file that claims more than it holds is damaged; SDL would otherwise play what there is of it.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_RWops* input = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (input == nullptr || SDL_LoadWAV_RW(input, SDL_TRUE, &format, &data, &size) == nullptr) throw failure();
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> ownedData(data, &SDL_FreeWAV);

@@ -18,8 +18,6 @@ namespace Engine {
 namespace {
 
 constexpr float kTallestShareOfDesktop = 0.92f;
-constexpr int kSmallestWidth = 180;
-constexpr int kSmallestHeight = 320;
 
 std::optional<Key> ToKey(SDL_Keycode code) {
     switch (code) {
@@ -111,12 +109,24 @@ Window::Window(const WindowOptions& options) {
     viewport_ = {{0, 0}, size};
     if (options.offscreen) return;
 
-    SDL_SetWindowMinimumSize(video_->window, kSmallestWidth, kSmallestHeight);
+    SDL_SetWindowMinimumSize(video_->window, kSmallest.x, kSmallest.y);
     SDL_StopTextInput();
     Measure();
 }
 
 Window::~Window() = default;
+
+std::optional<glm::ivec2> Window::LargestOnDesktop() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect desktop{};
+    const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
+    // SDL's stand-ins for a display make up their bounds.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool isReal = driver != "offscreen" && driver != "dummy";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!isKnown || !isReal) return std::nullopt;
+    return glm::ivec2(desktop.w, desktop.h);
+}
 
 void Window::PumpEvents(std::chrono::milliseconds patience) {
     if (const bool wanted = Input::IsTextInputActive(); wanted != static_cast<bool>(SDL_IsTextInputActive())) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,9 +31,16 @@ struct WindowOptions {
 /// The one window, with its GL context. It keeps `Screen` up to date and passes events on to `Input` and `Device`.
 class Window {
 public:
+    /// In points: the window cannot be made smaller.
+    static constexpr glm::ivec2 kSmallest{180, 320};
+
     /// Throws `DisplayError`.
     explicit Window(const WindowOptions& options);
     ~Window();
+
+    /// The largest window that the desktop shows whole, in points: its bounds less the bars of the system. None
+    /// without a display.
+    static std::optional<glm::ivec2> LargestOnDesktop();
 
     /// Handles what has happened since the last call, waiting up to `patience` when nothing has.
     void PumpEvents(std::chrono::milliseconds patience = {});

@@ -198,25 +198,23 @@ TEST_F(Lobby, ADecorationIsOfferedOnlyOnceTheOneThatItRequiresIsOwned) {
     EXPECT_TRUE(Shows("Aquarium", "Dot"));
 }
 
-// The assets outlive the lobby's services: after a restart they work on the new ones, and between the two games a
-// read of the balance gives what is stored, or a plain error while there is no store at all.
+// The assets outlive the lobby's services: after a restart they work on the new ones. Between the two games a read of
+// the balance gives what is stored, from the preferences that outlive both, and a change is refused.
 TEST_F(Lobby, AfterARestartEachAssetWorksOnTheNewServices) {
     SetGems(500);
     Enter();
     YelnFramework::Restart();
-    int gapReads = 0;
+    auto& gems = Assets::Load<CurrencyData>("data/currency/gems");
+    int framesWithoutAGame = 0;
     for (int frame = 0; frame < 60; ++frame, GetHand().Wait()) {
-        try {
-            EXPECT_EQ(Gems(), 500);
-            ++gapReads;
-        } catch (const std::logic_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr("no game was loaded"));
-        }
+        EXPECT_EQ(Gems(), 500);
+        if (Container::TryResolveRunning<ISaveService>()) continue;
+        ++framesWithoutAGame;
+        EXPECT_THROW(gems.SetCurrency(1.0), std::logic_error);
     }
-    EXPECT_GT(gapReads, 0);
+    EXPECT_GT(framesWithoutAGame, 0);
     Visitor().Arrive();
 
-    auto& gems = Assets::Load<CurrencyData>("data/currency/gems");
     EXPECT_EQ(gems.AddCurrency(25, false, false, "test"), 525);
     EXPECT_EQ(SaveService().Get("currency_key_GoldID", 0.0), 525);
 

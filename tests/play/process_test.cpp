@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <thread>
 
 #include "app/playtest/way_through.h"
@@ -95,6 +97,19 @@ TEST(Process, IsClickedIntoALevelInARealWindowAndExitsCleanlyWhenThatIsClosed) {
     EXPECT_EQ(game.ExitCode(), 0);
 }
 
+/// Runs one of the programs after `prefix`, and expects it to stop at once with a first line like `line`.
+void ExpectRefusal(std::vector<std::string> prefix, std::vector<std::string> arguments,
+                   const testing::Matcher<std::string>& line) {
+    arguments.front() = (ProgramFolder() / arguments.front()).string();
+    // A program that starts after all is stopped, and fails the case.
+    prefix.insert(prefix.end(), {"timeout", "20", "sh", "-c", "exec \"$@\" 2>&1", "sh"});
+    prefix.insert(prefix.end(), arguments.begin(), arguments.end());
+    ChildProcess program(prefix);
+    const std::string described = fmt::format("{}", fmt::join(arguments, " "));
+    EXPECT_THAT(program.ReadLine(), testing::Optional(line)) << described;
+    EXPECT_THAT(program.ExitCode(), testing::Optional(testing::AllOf(testing::Ne(0), testing::Ne(124)))) << described;
+}
+
 TEST(Process, RefusesABackendThatCannotWorkWithOneLine) {
     const TemporaryFolder dataDir;
     const std::vector<std::string> both{"SANAVEL_CLIENT_ID=id", "SANAVEL_CLIENT_SECRET=secret"};
@@ -108,15 +123,29 @@ TEST(Process, RefusesABackendThatCannotWorkWithOneLine) {
     for (const auto& [url, credentials, complaint] : cases) {
         std::vector<std::string> command{"env", "-u", "SANAVEL_CLIENT_ID", "-u", "SANAVEL_CLIENT_SECRET"};
         command.insert(command.end(), credentials.begin(), credentials.end());
-        // A game that starts after all is stopped, and fails the case.
-        command.insert(command.end(),
-                       {"timeout", "20", "sh", "-c", "exec \"$@\" 2>&1", "sh", (ProgramFolder() / "sanavel").string(),
-                        "--data-dir", dataDir.Path().string(), "--backend", url});
-        ChildProcess game(command);
-        EXPECT_THAT(game.ReadLine(), testing::Optional(testing::AllOf(testing::StartsWith("--backend: "),
-                                                                      testing::HasSubstr(complaint))))
-            << url;
-        EXPECT_THAT(game.ExitCode(), testing::Optional(testing::AllOf(testing::Ne(0), testing::Ne(124)))) << url;
+        ExpectRefusal(command, {"sanavel", "--data-dir", dataDir.Path().string(), "--backend", url},
+                      testing::AllOf(testing::StartsWith("--backend: "), testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(Process, RefusesSizesAndDurationsThatCannotWorkWithOneLineThatGivesTheRange) {
+    const TemporaryFolder dataDir;
+    const Testing::XDisplay display;
+    const std::vector<std::string> onTheDisplay{"env", "DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"};
+    const std::string sizes = "--size: 8192x8192 is out of range: give one from 180x320 to ";
+    const std::string durations = "--monkey: expected a number of seconds above 0";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"sanavel", "--size", "8192x8192"}, sizes + "540x960"},
+        {{"sanavel", "--size", "541x960"}, "--size: 541x960 is out of range: give one from 180x320 to 540x960"},
+        {{"sanavel", "--size", "100x200"}, "--size: 100x200 is out of range: give one from 180x320 to 540x960"},
+        {{"sanavel-playtest", "--size", "8192x8192"}, sizes},
+        {{"sanavel-playtest", "--monkey", "0"}, durations},
+        {{"sanavel-playtest", "--monkey", "-5"}, durations},
+        {{"sanavel-playtest", "--monkey", "nan"}, durations},
+    };
+    for (auto [arguments, complaint] : cases) {
+        if (arguments.front() == "sanavel") arguments.insert(arguments.end(), {"--data-dir", dataDir.Path().string()});
+        ExpectRefusal(onTheDisplay, arguments, testing::StartsWith(complaint));
     }
 }
 

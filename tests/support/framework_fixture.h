@@ -78,13 +78,7 @@ protected:
     /// Waits until the button of that name can be reached, and taps it.
     void Press(std::string_view name) {
         std::optional<Vec2> point;
-        const auto isInReach = [&] {
-            for (const Button* button : Scenes::FindAll<Button>()) {
-                if (!point && button->GetNode().Name() == name) point = button->TapPoint();
-            }
-            return point.has_value();
-        };
-        ASSERT_TRUE(StepUntil(isInReach)) << name;
+        ASSERT_TRUE(StepUntil([&] { return (point = Testing::ButtonPoint(name)).has_value(); })) << name;
         Testing::Swipe(*point, *point);
     }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
 
 namespace Testing {
@@ -16,6 +21,15 @@ inline void Swipe(Engine::Vec2 from, Engine::Vec2 to) {
     Engine::Runtime::Current().Step();
     Input::InjectUp(0, to);
     Engine::Runtime::Current().Step();
+}
+
+/// Where the first button of that name can be tapped now, if any can.
+inline std::optional<Engine::Vec2> ButtonPoint(std::string_view name) {
+    for (const Engine::Button* button : Engine::Scenes::FindAll<Engine::Button>()) {
+        if (button->GetNode().Name() != name) continue;
+        if (const std::optional<Engine::Vec2> point = button->TapPoint()) return point;
+    }
+    return std::nullopt;
 }
 
 inline Engine::Vec2 CenterOf(const Engine::Node& node) {

@@ -100,12 +100,16 @@ bool ContentSurvey::WasRead(const std::string& path) const {
     return documents_.contains(path) || documents_.contains(path + ".json");
 }
 
+void ContentSurvey::Report(const std::string& file, const std::string& field, const std::string& problem) {
+    problems_.insert(ContentError(file, field, problem).what());
+}
+
 void ContentSurvey::Report(const DataAsset& asset, const std::string& field, const std::string& problem) {
-    problems_.insert(ContentError(asset.Path() + ".json", field, problem).what());
+    Report(asset.Path() + ".json", field, problem);
 }
 
 void ContentSurvey::Report(const Authored& authored, const std::string& field, const std::string& problem) {
-    problems_.insert(ContentError(authored.file, authored.label + "." + field, problem).what());
+    Report(authored.file, authored.label + "." + field, problem);
 }
 
 std::vector<ContentSurvey::Rule>& ContentSurvey::Rules() {

@@ -56,6 +56,9 @@ public:
     /// False for a template or a scene that has already been reported as unreadable.
     bool WasRead(const std::string& path) const;
 
+    void Report(const std::string& file, const std::string& field, const std::string& problem);
+    /// An error that names its file, or a logged line.
+    void Report(std::string_view problem) { problems_.emplace(problem); }
     void Report(const Engine::DataAsset& asset, const std::string& field, const std::string& problem);
     void Report(const Authored& authored, const std::string& field, const std::string& problem);
 

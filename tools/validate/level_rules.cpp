@@ -87,9 +87,11 @@ void CheckSpawnIndices(ContentSurvey& survey) {
         const auto& steps = level->MiniGameSteps();
         for (std::size_t i = 0; i < steps.size(); ++i) {
             for (const int index : steps[i].SpawnIndices()) {
-                if (index == DiseaseHandler::kNotPlaced || organ->GetSpawnPoint(index)) continue;
+                if (index >= 0 && organ->GetSpawnPoint(index)) continue;
+                // The game takes -1 for an ailment that is placed nowhere: at the organ's origin, out of reach.
                 survey.Report(*level, StepField(i, "spawnIndices"),
-                              fmt::format("{} has no spawn point {}", scene, index));
+                              index < 0 ? fmt::format("{} is not a spawn point", index)
+                                        : fmt::format("{} has no spawn point {}", scene, index));
             }
         }
     }

@@ -85,6 +85,24 @@ std::string FileOf(const std::string& shader) {
     return "shaders/" + shader + ".glsl";
 }
 
+/// The values, such as "_MainTex", that the text tests for with `HAS_`, in order of first mention.
+std::vector<std::string> OptionalValuesOf(const std::string& text) {
+    std::vector<std::string> values;
+    for (auto at = text.find(kOptionalMark); at != std::string::npos; at = text.find(kOptionalMark, at + 1)) {
+        const auto first = text.begin() + at + kOptionalMark.size() - 1;
+        std::string value(
+            first, std::find_if(first, text.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; }));
+        if (std::ranges::count(values, value) == 0) values.push_back(std::move(value));
+    }
+    return values;
+}
+
+std::string Defines(const std::vector<std::string>& values) {
+    std::string text;
+    for (const std::string& value : values) text += "#define HAS" + value + '\n';
+    return text;
+}
+
 }  // namespace
 
 const ShaderValues::Value* FindValue(ShaderScopes scopes, std::string_view name) {
@@ -97,15 +115,16 @@ const ShaderValues::Value* FindValue(ShaderScopes scopes, std::string_view name)
 ShaderLibrary::Source ShaderLibrary::Read(const std::string& name) {
     Source source;
     Guarded([&] { source.text = ReadWithIncludes(FileOf(name), 0); });
-
-    const std::string& text = source.text;
-    for (auto at = text.find(kOptionalMark); at != std::string::npos; at = text.find(kOptionalMark, at + 1)) {
-        const auto first = text.begin() + at + kOptionalMark.size() - 1;
-        std::string value(
-            first, std::find_if(first, text.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; }));
-        if (std::ranges::count(source.optionalValues, value) == 0) source.optionalValues.push_back(std::move(value));
-    }
+    source.optionalValues = OptionalValuesOf(source.text);
     return source;
+}
+
+void ShaderLibrary::Check(const std::string& name) {
+    const std::string text = ReadWithIncludes(FileOf(name), 0);
+    const std::vector<std::string> optional = OptionalValuesOf(text);
+    std::vector<std::vector<std::string>> variants{{}, optional};
+    for (const std::string& value : optional) variants.push_back({value});
+    for (const auto& present : variants) glDeleteProgram(Build(FileOf(name), Defines(present) + text).id);
 }
 
 const ShaderProgram& ShaderLibrary::Find(const std::string& name, ShaderScopes scopes) {
@@ -119,11 +138,10 @@ const ShaderProgram& ShaderLibrary::Find(const std::string& name, ShaderScopes s
 
     const auto [variant, isNew] = source.variants.try_emplace(present);
     if (isNew && !source.text.empty()) {
-        std::string text;
-        for (const std::string& value : source.optionalValues) {
-            if (FindValue(scopes, value)) text += "#define HAS" + value + '\n';
-        }
-        Guarded([&, &program = variant->second] { program = Build(FileOf(name), text + source.text); });
+        std::vector<std::string> present;
+        std::ranges::copy_if(source.optionalValues, std::back_inserter(present),
+                             [scopes](const std::string& value) { return FindValue(scopes, value); });
+        Guarded([&, &program = variant->second] { program = Build(FileOf(name), Defines(present) + source.text); });
     }
     return variant->second;
 }

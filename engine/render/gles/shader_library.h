@@ -34,6 +34,9 @@ class ShaderLibrary {
 public:
     /// A shader that cannot be read or built is logged once.
     const ShaderProgram& Find(const std::string& name, ShaderScopes scopes);
+    /// Builds the shader without its optional values, with each of them alone and with all of them, and throws
+    /// ContentError at the first that fails. Needs a GL context.
+    static void Check(const std::string& name);
 
 private:
     struct Source {

@@ -4,8 +4,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/alert_dialog.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/loading/load_failure.h"
 #include "framework/core/loading/progress_bar.h"
 #include "framework/core/startup/yeln_framework_handler.h"
 #include "framework/core/yeln_framework.h"
@@ -57,12 +57,8 @@ void LoadingSceneHandler::FollowHandler() {
 }
 
 Task<> LoadingSceneHandler::StartAgain() {
-    const bool retry = co_await AskToRetry();
-    if (!retry) {
-        Device::Quit(EXIT_FAILURE);
-        co_return;
-    }
-    Assets::ReleaseUnused();
+    const bool retry = co_await AskToRetryLoading(this);
+    if (!retry) co_return;
     Scenes::Load(Scenes::BuildList().front(), LoadMode::Single);
 }
 
@@ -74,13 +70,8 @@ Task<> LoadingSceneHandler::LoadScene() {
     while (true) {
         const bool isLoaded = co_await TryLoad();
         if (isLoaded) break;
-        const bool retry = co_await AskToRetry();
-        if (!retry) {
-            Device::Quit(EXIT_FAILURE);
-            co_return;
-        }
-        // So that the files are read again.
-        Assets::ReleaseUnused();
+        const bool retry = co_await AskToRetryLoading(this);
+        if (!retry) co_return;
     }
     co_await DelayFrames(kSettlingFrames);
     while (!std::ranges::all_of(Scenes::Loaded(), &Scene::IsLoaded)) co_await NextFrame();
@@ -108,13 +99,6 @@ Task<bool> LoadingSceneHandler::TryLoad() {
         LogException(std::current_exception());
         co_return false;
     }
-}
-
-Task<bool> LoadingSceneHandler::AskToRetry() {
-    const CompletionSource<bool> retry;
-    AlertDialog::Show(this, {"Oh no!", "The game could not be loaded.", {"Retry", "Quit"}, "sprites/ui/face_dizzy"},
-                      [retry](std::size_t button) { retry.SetResult(button == 0); });
-    return retry.GetTask();
 }
 
 Task<> LoadingSceneHandler::ShowColdStartAdvert() {

@@ -30,8 +30,6 @@ private:
     Task<> LoadScene();
     /// False when the scene could not be loaded.
     Task<bool> TryLoad();
-    /// False when the player would rather quit.
-    Task<bool> AskToRetry();
     /// When the framework could not be made: quits, or loads the first scene again.
     Task<> StartAgain();
     Task<> ShowColdStartAdvert();

@@ -23,6 +23,12 @@ ISaveService* CurrentSaveStore(const Handle<ISaveService>& given) {
     return Container::TryResolveRunning<ISaveService>().Get();
 }
 
+ISaveService& SaveStoreToRead(const Handle<ISaveService>& given) {
+    static SaveService betweenGames;
+    ISaveService* store = CurrentSaveStore(given);
+    return store ? *store : betweenGames;
+}
+
 void SaveService::DeleteSave() {
     try {
         Preferences::DeleteAll();

@@ -48,6 +48,9 @@ private:
 /// For an asset, which outlives the scenes: the store that it was given while that lasts, else the store of the
 /// newest running scene, as between two games after a restart. None when there is no store at all.
 ISaveService* CurrentSaveStore(const Handle<ISaveService>& given);
+/// For a read: the current store, or between two games, when there is none, one over the same preferences, which
+/// outlive both games. A read may store the default of a missing value, as any read does.
+ISaveService& SaveStoreToRead(const Handle<ISaveService>& given);
 
 /// Keeps the save store in the engine's preferences.
 class SaveService final : public ISaveService {

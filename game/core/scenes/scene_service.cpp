@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "framework/core/loading/load_failure.h"
 #include "framework/core/yeln_framework.h"
 #include "game/core/panels/loading_panel.h"
 
@@ -131,11 +132,23 @@ Task<> SceneService::UnloadFrom(int sceneOrderIndex) {
 }
 
 Task<> SceneService::TrackLoad(std::string sceneName) {
-    const Task<> operation = Scenes::Load(sceneName);
     loadingScenes_.push_back(sceneName);
-    loadingOperations_.push_back(operation);
-    co_await Settled(operation);
-    std::erase_if(loadingOperations_, std::mem_fn(&Task<>::IsDone));
+    Task<> operation;
+    while (true) {
+        operation = Scenes::Load(sceneName);
+        loadingOperations_.push_back(operation);
+        co_await Settled(operation);
+        std::erase_if(loadingOperations_, std::mem_fn(&Task<>::IsDone));
+        if (operation.Status() != TaskStatus::Failed) break;
+        // A damaged file: the player may try again, and the scene is still loading meanwhile.
+        try {
+            operation.State()->ThrowUnlessSucceeded();
+        } catch (const std::exception&) {
+            LogException(std::current_exception());
+        }
+        const bool retry = co_await YelnGames::Framework::AskToRetryLoading(this);
+        if (!retry) break;
+    }
     std::erase(loadingScenes_, sceneName);
     co_await operation;
     activeScenes_.push_back(sceneName);

@@ -16,7 +16,8 @@ class LoadingPanel;
 /// The stack of scenes above the main one: game, clinic or lobby, organ, mini-game.
 ///
 /// A slot is a position in load order. Loading into an occupied one first unloads it and everything above it; loading
-/// beyond the end appends. A load goes on when its caller is destroyed, and a failed one fails its task.
+/// beyond the end appends. A load goes on when its caller is destroyed. A failed one asks the player to retry or quit,
+/// and fails its task when they quit.
 class SceneService : public Object, public IInitializable {
 public:
     struct Settings {

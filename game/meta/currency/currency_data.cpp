@@ -122,17 +122,20 @@ void LocalFileCurrencyData::Describe(Fields<LocalFileCurrencyData>& f) {
 }
 
 double LocalFileCurrencyData::Currency() const {
-    return std::max(Saves().Get(Key(), 0.0), 0.0);
+    RequireListed();
+    return std::max(SaveStoreToRead(saveService_).Get(Key(), 0.0), 0.0);
 }
 
 void LocalFileCurrencyData::SetCurrency(double value) {
-    Saves().Set(Key(), std::clamp(value, 0.0, kLargestAmount));
+    RequireListed();
+    ISaveService* store = CurrentSaveStore(saveService_);
+    // Nothing may spend or pay between two games: whatever tries is a leftover of the one before.
+    if (!store) throw std::logic_error(Name() + " was changed while no game was loaded.");
+    store->Set(Key(), std::clamp(value, 0.0, kLargestAmount));
 }
 
-ISaveService& LocalFileCurrencyData::Saves() const {
+void LocalFileCurrencyData::RequireListed() const {
     if (saveService_.Id() == ObjectId{}) throw std::logic_error(Name() + " is not in the settings' currencyDataList.");
-    if (ISaveService* store = CurrentSaveStore(saveService_)) return *store;
-    throw std::logic_error(Name() + " was used while no game was loaded.");
 }
 
 void CurrencyEarning::Describe(Fields<CurrencyEarning>& f) {

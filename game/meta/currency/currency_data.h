@@ -95,7 +95,7 @@ class LocalFileCurrencyData : public CurrencyData {
 public:
     static void Describe(Fields<LocalFileCurrencyData>& f);
 
-    /// The store lives with the game scene's parent; between two games there is none.
+    /// The store lives with the game scene's parent. Between two games the balance reads as stored and cannot change.
     void Construct(Handle<ISaveService> saveService) { saveService_ = saveService; }
 
     double Currency() const override;
@@ -103,7 +103,8 @@ public:
     using CurrencyData::SetCurrency;
 
 private:
-    ISaveService& Saves() const;
+    /// Only the assets that the settings list are handed a store.
+    void RequireListed() const;
     std::string Key() const { return "currency_key_" + IdName(); }
 
     Handle<ISaveService> saveService_;

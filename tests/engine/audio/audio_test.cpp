@@ -113,13 +113,19 @@ TEST_F(AudioTest, ClipsComeFromWavFilesAndABadOneIsNamed) {
     // 8-bit mono at 8 kHz: silence, then the lowest sample.
     const auto bytes = "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\2\0\0\0\x80\0"s;
     ASSERT_TRUE(WriteFile(folder.Path() / "good.wav", bytes));
-    ASSERT_TRUE(WriteFile(folder.Path() / "bad.wav", bytes.substr(0, 22)));
 
     const Wave wave = *AudioClip::Load("good")->Samples();
     EXPECT_EQ(wave.sampleRate, 8000);
     EXPECT_THAT(wave.samples, ::testing::ElementsAre(0, ::testing::Le(-32767)));
-    EXPECT_THAT([] { AudioClip::Load("bad"); },
-                ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr("bad.wav")));
+
+    std::string claimsTwoGigabytes = bytes;
+    claimsTwoGigabytes.replace(40, 4, "\x00\x94\x35\x77"s);
+    for (const std::string& damaged : {bytes.substr(0, 22), bytes.substr(0, 45), claimsTwoGigabytes}) {
+        ASSERT_TRUE(WriteFile(folder.Path() / "bad.wav", damaged));
+        EXPECT_THAT([] { AudioClip::Load("bad"); },
+                    ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr("bad.wav")))
+            << damaged.size();
+    }
 }
 
 TEST_F(AudioTest, DisabledHapticsPlayNothing) {

@@ -48,16 +48,37 @@ TEST_F(ContentSurveyTest, ReportsALevelThatLoadsButCannotBeWon) {
     Write("data/graze.json", R"({"type": "DiseaseData", "templates": ["templates/graze"]})");
     Write("data/visit.json", R"({"type": "MiniGameData", "guid": "twice", "parentScene": "data/knee",
         "scene": {"sceneReference": "scenes/Knee"},
-        "miniGameSteps": [{"disease": "data/graze", "spawnIndices": [0, 1]}, {"disease": "data/graze"},
+        "miniGameSteps": [{"disease": "data/graze", "spawnIndices": [0, 1, -1]}, {"disease": "data/graze"},
                           {"disease": "data/skin/worm", "spawnIndices": [0, 0]}]})");
     EXPECT_THAT(
         ContentSurvey::FindProblems(),
         IsSupersetOf(
             {Names("data/visit.json", "guid"), Names("data/visit.json", "[0].disease: no tool"),
-             Names("data/visit.json", "has no spawn point 1"), Names("data/visit.json", "[1].disease: an earlier step"),
+             Names("data/visit.json", "has no spawn point 1"), Names("data/visit.json", "-1 is not a spawn point"),
+             Names("data/visit.json", "[1].disease: an earlier step"),
              Names("data/visit.json", "[1].spawnIndices: is empty"),
              Names("data/visit.json", "[2].spawnIndices: has more than one worm hole"),
              Names("data/graze.json", "\"Data\""), Names("templates/graze.json", "Graze: DiseaseHandler.droppables")}));
+}
+
+TEST_F(ContentSurveyTest, ReportsFilesThatTheGameWouldReadOnlyLater) {
+    std::string picture = *Engine::ReadFile(Engine::Assets::Locate("sprites/ui/gem.png"));
+    picture.resize(picture.size() / 2);
+    std::string sound = *Engine::ReadFile(Engine::Assets::Locate("sounds/ui/button_tick.wav"));
+    sound.replace(sound.find("data") + 4, 4, "\x00\x94\x35\x77");
+    Write("sprites/ui/cut.png", picture);
+    Write("sounds/ui/long.wav", sound);
+    Write("shaders/broken.glsl", "#include \"common.glsl\"\nvoid main() { undeclared = 1.0; }\n");
+    Write("build.json", R"({"firstScene": "scenes/Gone"})");
+    EXPECT_THAT(ContentSurvey::FindProblems(),
+                IsSupersetOf({Names("build.json", "firstScene"), Names("sounds/ui/long.wav", "bad WAV"),
+                              Names("shaders/broken.glsl", "undeclared")}));
+    // A picture is named by where it lies.
+    EXPECT_THAT(ContentSurvey::FindProblems(),
+                ::testing::Contains(::testing::EndsWith("sprites/ui/cut.png: is not a picture")));
+
+    Write("build.json", "{}");
+    EXPECT_THAT(ContentSurvey::FindProblems(), ::testing::Contains(Names("build.json", "firstScene")));
 }
 
 TEST_F(ContentSurveyTest, ReportsAnOrderThatThePoolAndTheTitlesCannotServe) {
