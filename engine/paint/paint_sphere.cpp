@@ -14,10 +14,12 @@ void PaintSphere::Describe(Fields<PaintSphere>& f) {
     f.Optional("radius", &PaintSphere::radius_);
     f.Optional("hardness", &PaintSphere::hardness_);
     f.Optional("opacity", &PaintSphere::opacity_);
+    f.Optional("ragged", &PaintSphere::ragged_);
+    f.Check(f.Self().ragged_ >= 0 && f.Self().ragged_ < 1, "ragged", "must be at least 0 and below 1");
 }
 
 void PaintSphere::Paint(Vec3 from, Vec3 to, Vec3 ray, float pressure) const {
-    const PaintStroke stroke{from, to, ray, radius_, hardness_, opacity_ * pressure};
+    const PaintStroke stroke{from, to, ray, radius_, hardness_, opacity_ * pressure, ragged_};
     if (stroke.opacity <= 0) return;
     for (PaintableTexture* texture : PaintableTexture::InGroup(group_)) texture->Erase(stroke);
 }

@@ -24,6 +24,7 @@ private:
     std::string group_;
     float radius_ = 0.2f;  ///< World units, whatever the node's scale.
     float hardness_ = 0.75f;
+    float ragged_ = 0;
     float opacity_ = 1;
 };
 

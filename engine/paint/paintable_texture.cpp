@@ -15,6 +15,8 @@ namespace {
 /// Filtering reads this many texels beyond the mesh's edge, so they are erased with it.
 constexpr int kBleed = 2;
 constexpr int kRedThreshold = 64;
+/// The size of a ragged edge's bumps, as a share of the brush's radius.
+constexpr float kRaggedBumpShare = 0.45f;
 
 struct ActiveTextures : System {
     std::vector<Handle<PaintableTexture>> all;
@@ -101,6 +103,28 @@ private:
 
     Vec3 from_, way_, ray_, wayShare_, rayShare_;
 };
+
+/// Smooth noise from 0 to 1, fixed in space, whose bumps are about `cell` across.
+float Bumps(Vec3 point, float cell) {
+    const Vec3 scaled = point / cell;
+    const Vec3 corner = glm::floor(scaled);
+    const Vec3 t = scaled - corner;
+    const Vec3 share = t * t * (3.0f - 2.0f * t);
+    float sum = 0;
+    for (int i = 0; i < 8; ++i) {
+        const glm::ivec3 side(i & 1, i >> 1 & 1, i >> 2 & 1);
+        const glm::ivec3 lattice = glm::ivec3(corner) + side;
+        std::uint32_t hash = static_cast<std::uint32_t>(lattice.x) * 73856093u ^
+                             static_cast<std::uint32_t>(lattice.y) * 19349663u ^
+                             static_cast<std::uint32_t>(lattice.z) * 83492791u;
+        hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
+        hash ^= hash >> 12;
+        const Vec3 weight = glm::mix(1.0f - share, share, Vec3(side));
+        sum += weight.x * weight.y * weight.z * static_cast<float>(hash & 0xffffu) / 0xffffu;
+    }
+    // Blended corners keep to the middle; this spreads them out again.
+    return glm::smoothstep(0.25f, 0.75f, sum);
+}
 
 bool IsRed(Color32 texel) {
     return texel.r * texel.a >= kRedThreshold * 255;
@@ -205,7 +229,10 @@ void PaintableTexture::Erase(const PaintStroke& stroke) {
         const Texture::Columns columns{tile.firstColumn, std::min(tile.firstColumn + kTileSize, current_->Width())};
         std::vector<Color32>& pixels = current_->EditRegion({rows, columns}).pixels;
         std::erase_if(tile.texels, [&](const Texel& texel) {
-            const float distance = ruler.DistanceTo(texel.position);
+            float distance = ruler.DistanceTo(texel.position);
+            if (local.ragged > 0 && distance < local.radius) {
+                distance /= 1 - local.ragged * Bumps(texel.position, local.radius * kRaggedBumpShare);
+            }
             if (distance >= local.radius) return false;
             const float cover = distance <= core ? 1 : InverseLerp(local.radius, core, distance);
             std::uint8_t& alpha = pixels[texel.index].a;

@@ -20,6 +20,9 @@ struct PaintStroke {
     float radius = 0;
     float hardness = 1;  ///< The share of the radius that is erased evenly; beyond it the stroke fades out.
     float opacity = 1;
+    /// The share of the radius by which the edge wanders in and out. The wandering is fixed on the surface, so that a
+    /// straight stroke leaves a crumbled edge, and going over it again leaves the same one.
+    float ragged = 0;
 
     float DistanceTo(Vec3 point) const;
 };

@@ -1,10 +1,12 @@
 #include "engine/paint/paintable_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/foot/painted_disease.h"
 #include "game/content/diseases/hair_disease.h"
 #include "game/content/tools/sweep_tool.h"
 #include "game/levels/game_service.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
 
 namespace App {
@@ -70,6 +72,31 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
     EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk counts as five pixels";
     GetHand().Drag({0, -200}, 250);
     EXPECT_TRUE(Treatment::IsCured(brick));
+}
+
+TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
+    Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
+    for (int grip = 0; grip < 3; ++grip) {
+        SCOPED_TRACE(grip);
+        const auto brick = Eyes().NearestAilment();
+        while (!Tool().LockedDisease()) Eyes().SteerToward(Tool().MovementBase(), brick->GetNode().Position());
+        GetHand().Lift();
+        GetHand().Wait(0.5s);  // Long enough for the hint of the approach to fade out.
+
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        ASSERT_EQ(hints.size(), 1u);
+        const Vec2 from = hints[0]->AppearPosition();
+        const Vec2 to = hints[0]->To();
+        EXPECT_LT(to.y, from.y - 150) << "canvas units are upwards";
+        EXPECT_LT(std::abs(to.x - from.x), 1);
+        if (grip > 0) {
+            const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(brick->GetNode().Position()));
+            EXPECT_LT(glm::length(from - seen), 40) << "from the brick, which the first grip's own hint is not";
+        }
+        GetHand().Drag({0, -200}, 250);
+        ASSERT_TRUE(Treatment::IsCured(brick));
+        GetHand().Lift();
+    }
 }
 
 TEST_F(FootTools, PausingInTheMiddleOfADragStopsTheSpray) {

@@ -40,7 +40,7 @@ void OpeningHint::Show() {
     if (!nearest) return;
     const auto diseases = diseaseService_->GetDiseases(tool.GetDiseaseData());
     diseases_.assign(diseases.begin(), diseases.end());
-    if (HasReached(until_)) return;
+    if (gesture_ != Gesture::Pull && HasReached(until_)) return;
 
     const Camera& camera = *cameraService_->GetMainCamera();
     const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->GetNode().Position()));
@@ -50,15 +50,17 @@ void OpeningHint::Show() {
         return;
     }
     // Shown again, it brings the tool back first, and then shows the slide from where it has locked.
-    const bool isBack = isAgain_ && IsToolLocked();
+    const bool isBack = (isAgain_ || gesture_ == Gesture::Pull) && IsToolLocked();
     const Vec2 from =
         gesture_ == Gesture::Slide || isBack ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
-    const Vec2 to = isAgain_ && !isBack ? ailment : ailment + slide_;
+    const bool isApproachOnly = (isAgain_ || gesture_ == Gesture::Pull) && !isBack;
+    const Vec2 to = isApproachOnly ? ailment : ailment + slide_;
     if (auto* slide = hint_.ShowSlide(*tutorialService_, from, to)) slide->SetDuration(kSlideTime);
 }
 
 void OpeningHint::OnUpdate() {
     const LockChange change = TrackLock();
+    if (gesture_ == Gesture::Pull) return UpdatePull(change);
     if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
         isAgainOnLift_ = false;
         isAgain_ = true;
@@ -77,6 +79,13 @@ void OpeningHint::OnUpdate() {
         gesture_ = Gesture::Eight;
         Show();
     }
+}
+
+void OpeningHint::UpdatePull(LockChange change) {
+    if (change == LockChange::LetGo) return hint_.Dismiss();
+    if (change != LockChange::Locked) return;
+    hint_.Dismiss();
+    if (locks_++ > 0) Show();
 }
 
 bool OpeningHint::IsToolLocked() const {

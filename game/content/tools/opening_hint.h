@@ -16,6 +16,9 @@ public:
         Eight,     ///< Over the nearest ailment.
         Rub,       ///< `Approach` until the tool has arrived, and then `Eight`.
         Tap,       ///< On the nearest ailment.
+        /// `Approach` until the tool's first lock, which brings a hint of the tool's own; at every later lock, "slide"
+        /// from the held ailment until it is let go.
+        Pull,
     };
     /// What shows that the player has understood.
     enum class Until { Lock, Progress, Cure };
@@ -28,9 +31,10 @@ protected:
     void OnDisable() override { hint_.Dismiss(); }
 
 private:
-    void Show();
-    bool HasReached(Until until) const;
     enum class LockChange { None, Locked, LetGo };
+    void Show();
+    void UpdatePull(LockChange change);
+    bool HasReached(Until until) const;
     /// Since the last frame.
     LockChange TrackLock();
     bool IsToolLocked() const;
@@ -47,6 +51,7 @@ private:
     bool wasLocked_ = false;
     bool isAgainOnLift_ = false;
     bool isAgain_ = false;
+    int locks_ = 0;  ///< Of the `Pull` tool.
 };
 
 }  // namespace Sanavel

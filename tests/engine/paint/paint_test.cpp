@@ -71,6 +71,38 @@ TEST_F(Painting, ABrushWithoutOpacityPressureOrReachLeavesItAlone) {
     EXPECT_EQ(counter.CountR(), kSize * kSize);
 }
 
+TEST_F(Painting, ARaggedStrokeClearsItsMiddleAndCrumblesItsEdgeTheSameWayEachTime) {
+    constexpr float kRadius = 0.3f;
+    constexpr float kTexel = 2.f / kSize;
+    const auto strokeDown = [this](float ragged) {
+        paintable.Erase({.from = {5, 0.8f, 0}, .to = {5, -0.8f, 0}, .radius = kRadius, .ragged = ragged});
+    };
+    // How far to the side of the stroke's line it has erased, at each height.
+    const auto reaches = [this] {
+        std::vector<float> reach;
+        for (float y = -0.6f; y <= 0.6f; y += kTexel) {
+            float z = 0;
+            while (z < 1 && AlphaAt(y, z) == 0) z += kTexel;
+            reach.push_back(z);
+        }
+        return reach;
+    };
+    strokeDown(0);
+    const auto straight = std::ranges::minmax(reaches());
+    EXPECT_LE(straight.max - straight.min, kTexel);
+
+    paintable.Deactivate();
+    paintable.Activate();
+    strokeDown(0.4f);
+    const auto ragged = reaches();
+    const auto [nearest, farthest] = std::ranges::minmax(ragged);
+    EXPECT_GE(nearest, kRadius * 0.6f - kTexel) << "the middle is always cleared";
+    EXPECT_LE(farthest, kRadius + kTexel);
+    EXPECT_GT(farthest - nearest, 4 * kTexel);
+    strokeDown(0.4f);
+    EXPECT_EQ(reaches(), ragged);
+}
+
 TEST_F(Painting, TheLastTwoPercentCountAsNothingAndReactivatingStartsAfresh) {
     const auto eraseDownTo = [this](float y) {
         paintable.Erase({.from = {5, y + 2, -2}, .to = {5, y + 2, 2}, .radius = 2});
