@@ -44,16 +44,34 @@ Options WithDataDir(Options options) {
     return options;
 }
 
+std::runtime_error CannotSave(const fs::path& dataDir) {
+    return std::runtime_error(fmt::format(
+        "The game cannot save in {}. Make that folder writable, or name another with --data-dir.", dataDir.string()));
+}
+
+/// Two copies of the game on one folder would each overwrite what the other saved.
+FolderLock HoldDataDir(const fs::path& dataDir) {
+    std::optional<FolderLock> lock;
+    try {
+        fs::create_directories(dataDir);
+        lock = FolderLock::TryTake(dataDir);
+    } catch (const std::system_error&) {
+        throw CannotSave(dataDir);
+    }
+    if (!lock) {
+        throw std::runtime_error(
+            fmt::format("Another copy of the game is using {}. Close it, or name another folder with --data-dir.",
+                        dataDir.string()));
+    }
+    return std::move(*lock);
+}
+
 /// Writing it at every start also proves that the folder can be written.
 std::string KeepDeviceId(const fs::path& dataDir) {
     const fs::path file = dataDir / "device-id";
     std::string id = ReadFile(file).value_or("");
     if (id.empty()) id = Crypto::NewGuid();
-    if (!WriteFile(file, id)) {
-        throw std::runtime_error(
-            fmt::format("The game cannot save in {}. Make that folder writable, or name another with --data-dir.",
-                        dataDir.string()));
-    }
+    if (!WriteFile(file, id)) throw CannotSave(dataDir);
     return id;
 }
 
@@ -61,6 +79,7 @@ std::string KeepDeviceId(const fs::path& dataDir) {
 
 Application::Application(Options options)
     : options_(WithDataDir(std::move(options))),
+      dataDirLock_(HoldDataDir(options_.dataDir)),
       runtime_({options_.steppedClock, options_.seed.value_or(std::random_device()())}) {
     Device::Reset({.uniqueId = KeepDeviceId(options_.dataDir),
                    .processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
@@ -70,6 +89,12 @@ Application::Application(Options options)
                    .reachability = options_.offline ? Reachability::Offline : Reachability::LocalNetwork},
                   !options_.headless);
     Preferences::Open(options_.dataDir / "preferences.db");
+    try {
+        Harbex::Application::LoadKeys();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("{}. Make it readable, or name another folder with --data-dir.", error.what()));
+    }
     OpenHost();
     ConnectBackend();
     InstallStandIns(runtime_.RootContainer(), options_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "engine/base/files.h"
 #include "engine/scene/runtime.h"
 
 namespace Engine {
@@ -14,7 +15,8 @@ class BackendServer;
 
 namespace App {
 
-/// The whole game on this machine: the runtime with its host, preferences, sound and stand-ins. One at a time.
+/// The whole game on this machine: the runtime with its host, preferences, sound and stand-ins. One at a time, and
+/// one per data folder among all processes.
 class Application {
 public:
     /// Sets everything up and loads nothing yet, so that a caller can still prepare preferences, content or faults.
@@ -41,6 +43,8 @@ private:
     void ConnectBackend();
 
     Options options_;
+    /// Outlives everything that writes into the data folder.
+    Engine::FolderLock dataDirLock_;
     std::unique_ptr<StandIns::BackendServer> backend_;  ///< Outlives the runtime's last requests.
     Engine::Runtime runtime_;
     Engine::Window* window_ = nullptr;

@@ -26,7 +26,7 @@ void Hand::Press(Vec2 point) {
     Lift();
     // No finger is back within a frame, and the touch flags are only cleared by a frame without any.
     if (!Input::Touches().empty()) runFrame_();
-    position_ = point;
+    position_ = pressPoint_ = point;
     isDown_ = true;
     Input::InjectDown(kFingerId, position_);
     runFrame_();
@@ -50,8 +50,13 @@ void Hand::Wait(Seconds duration) {
 
 void Hand::Move(Vec2 velocity) {
     const Vec2 step = velocity * frameTime_.count() * Scale();
-    if (!isDown_ || !Rect{{}, Screen::Size()}.Contains(position_ + step)) Press();
+    if (!isDown_ || !Rect{{}, Screen::Size()}.Contains(position_ + step)) {
+        Press();
+    } else if (glm::distance(position_ + step, pressPoint_) > kLongestDrag * Scale()) {
+        Press(pressPoint_);
+    }
     position_ += step;
+    velocity_ = velocity;
     Input::InjectMove(kFingerId, position_);
     runFrame_();
 }

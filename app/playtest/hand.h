@@ -18,6 +18,8 @@ class Hand {
 public:
     /// An unhurried drag, in pixels a second.
     static constexpr float kSpeed = 300;
+    /// As with a mouse: no press drags farther than half the screen's height from where it came down.
+    static constexpr float kLongestDrag = 480;
 
     /// `runFrame` runs one frame that takes `frameTime`.
     Hand(std::function<void()> runFrame, Seconds frameTime) : runFrame_(std::move(runFrame)), frameTime_(frameTime) {}
@@ -28,6 +30,8 @@ public:
 
     bool IsDown() const { return isDown_; }
     Vec2 Position() const { return position_; }
+    /// That of the last move, as `Move` takes it, whether or not the finger has lifted since.
+    Vec2 LastVelocity() const { return velocity_; }
     Seconds FrameTime() const { return frameTime_; }
 
     /// Lifts first, if need be.
@@ -37,8 +41,8 @@ public:
     /// With the finger as it is; for at least one frame.
     void Wait(Seconds duration = {});
 
-    /// For one frame. A lifted finger comes down first, and one that reaches the screen's edge lifts and comes down
-    /// again in the middle.
+    /// For one frame. A lifted finger comes down first, one that reaches the screen's edge lifts and comes down again
+    /// in the middle, and one that would go beyond `kLongestDrag` lifts and comes down again where it came down last.
     void Move(Vec2 velocity);
     void Drag(Vec2 distance, float speed = kSpeed);
     /// One turn, which ends where it began.
@@ -56,6 +60,8 @@ private:
     std::function<void()> runFrame_;
     Seconds frameTime_;
     Vec2 position_;
+    Vec2 pressPoint_;
+    Vec2 velocity_;
     bool isDown_ = false;
 };
 

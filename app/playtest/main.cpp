@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.player.fps, "Frames a second")->check(CLI::Range(5, 240));
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size, as WxH");
     commandLine.add_flag("--golden", options.golden, "With every tool in gold");
+    commandLine.add_flag("--framing", options.framing,
+                         "Also fails, with a JSON line each, where a step's tool starts or goes out of the play area, "
+                         "or its hint is away from the tool and the ailments");
     auto* shots = commandLine.add_option("--shots", options.player.shots, "A folder for pictures of each step");
     commandLine.add_option_function<float>("--film", seconds(options.player.film), "Seconds between more pictures")
         ->needs(shots);

@@ -1,6 +1,7 @@
 #include "app/playtest/player.h"
 
 #include "app/application.h"
+#include "app/playtest/framing.h"
 #include "app/playtest/monkey.h"
 #include "app/playtest/way_through.h"
 #include "engine/base/json.h"
@@ -18,6 +19,16 @@ constexpr Seconds kTimeLimit = 3min;
 constexpr Seconds kFirstLookAtStep = 1.1s;
 constexpr Seconds kLookAtWin = 1.5s;
 constexpr int kFramesBetweenGlances = 15;
+/// When a step's tool is judged, after it has appeared.
+constexpr std::array kToolGlances{0.4s, 1.4s};
+/// How long a player takes to see that the next step's tool has come.
+constexpr Seconds kReactionTime = 0.25s;
+/// Longer than any change of step takes, between one tool and the next.
+constexpr Seconds kLongestChange = 5s;
+/// How long a player waits for a hint to show the way.
+constexpr Seconds kWaitForHint = 4s;
+/// Frames between looks at the tool during play.
+constexpr int kFramesBetweenToolGlances = 3;
 
 // Neither is a std::exception, so that a script cannot catch them by mistake.
 struct GestureOver {};
@@ -47,7 +58,9 @@ bool Player::PlayLevel() {
     const bool isWon = Attempt([this] {
         const auto isOver = [this] { return !Game() || Game()->IsGameWon(); };
         while (!isOver()) {
-            GoOnUntil([&] { return isOver() || (CurrentTool() && !IsCovered()); });
+            const bool hold = options_.holdThroughSteps && stepNumber_ > 0 && !step_;
+            if (hold) HoldThroughChange();
+            GoOnUntil([&] { return isOver() || (CurrentTool() && !IsCovered()); }, hold);
             if (CurrentTool()) PlayStep();
         }
         hand_.Wait(kLookAtWin);
@@ -109,8 +122,8 @@ bool Player::RunErrand(const std::string& name, const std::function<void()>& pla
     return isDone;
 }
 
-void Player::GoOnUntil(const std::function<bool()>& hasArrived) {
-    hand_.Lift();
+void Player::GoOnUntil(const std::function<bool()>& hasArrived, bool keepFinger) {
+    if (!keepFinger) hand_.Lift();
     for (int frame = 1; !hasArrived(); ++frame) {
         const auto way = frame % kFramesBetweenGlances == 0 ? FindWayThrough() : std::nullopt;
         if (way) {
@@ -126,7 +139,8 @@ void Player::PlayStep() {
     Treatment treatment(hand_, tool);
     const bool isNew = !step_;
     if (isNew) {
-        step_ = Step{CurrentTool(), tool.Data()->Name(), treatment.Ailments().size(), Time::Now()};
+        const float startTime = std::exchange(toolSeenTime_, std::nullopt).value_or(Time::Now());
+        step_ = Step{CurrentTool(), tool.Data()->Name(), treatment.Ailments().size(), startTime};
         ++stepNumber_;
     }
     const Gesture* gesture = FindGesture(tool);
@@ -134,14 +148,102 @@ void Player::PlayStep() {
 
     isInGesture_ = true;
     try {
-        hand_.Wait(kFirstLookAtStep);
+        if (isNew && options_.framing) {
+            JudgeStart(tool);
+        } else {
+            hand_.Wait(kFirstLookAtStep);
+        }
         if (!std::exchange(step_->hasStartShot, true)) Shoot("start");
+        if (options_.framing) playArea_ = Framing::PlayArea();
+        isPlaying_ = true;
         while (true) {
             (*gesture)(treatment, tool);
             hand_.Wait();
         }
     } catch (const GestureOver&) {
     }
+    isPlaying_ = false;
+}
+
+void Player::HoldThroughChange() {
+    // A player's finger goes on with its last drag until a moment after the next tool has come, and then rests.
+    if (!hand_.IsDown()) {
+        const Rect area = Framing::PlayArea();
+        hand_.Press(area.Contains(hand_.Position()) ? hand_.Position() : area.Center());
+    }
+    const Vec2 velocity = hand_.LastVelocity();
+    const float giveUp = Time::Now() + kLongestChange.count();
+    const auto isShown = [this] { return CurrentTool() && CurrentTool()->IsShown(); };
+    while (!isShown() && !Game()->IsGameWon() && !IsCovered() && Time::Now() < giveUp) hand_.Move(velocity);
+    if (!isShown()) return;
+    toolSeenTime_ = Time::Now();
+    while (Time::Now() - *toolSeenTime_ < kReactionTime.count() && !IsCovered()) hand_.Move(velocity);
+}
+
+void Player::JudgeStart(const ToolHandler& tool) {
+    const bool isHeld = hand_.IsDown();
+    // A run that holds the finger judges only the steps that begin under it; the other run judges the rest.
+    if (options_.holdThroughSteps && !isHeld) return hand_.Wait(kFirstLookAtStep);
+    for (const Seconds after : kToolGlances) {
+        while (Time::Now() - step_->startTime < after.count()) hand_.Wait();
+        JudgeTool(tool, after);
+        Shoot(fmt::format("{}-{}s", isHeld ? "held" : "lifted", Tenths(after.count())));
+    }
+    hand_.Lift();
+    if (isHeld) return;  // No hint shows while the finger is down.
+    while (!Framing::HintGesture() && Time::Now() - step_->startTime < kWaitForHint.count()) hand_.Wait();
+    JudgeHint(tool);
+}
+
+void Player::JudgeTool(const ToolHandler& tool, Seconds after) {
+    const Rect area = Framing::PlayArea();
+    const Framing::Sight sight = Framing::See(tool);
+    const Json when{{"after", Tenths(after.count())}, {"finger", hand_.IsDown() ? "down" : "up"}};
+    if (const float inside = Framing::DepthInside(area, sight.point); inside < Framing::kPointMargin) {
+        Json figures{{"inside", Framing::Figure(inside)}};
+        figures.update(when);
+        Fault("start-point", figures);
+    }
+    if (const float share = sight.ShareOutside(area); share > Framing::kMostlyHidden) {
+        Json figures{{"hidden", Framing::Figure(share)}};
+        figures.update(when);
+        Fault("start-head", figures);
+    }
+}
+
+void Player::JudgeHint(const ToolHandler& tool) {
+    const auto gesture = Framing::HintGesture();
+    if (!gesture) return;
+    const Framing::Sight sight = Framing::See(tool);
+    const auto ailments = Treatment(hand_, tool).Ailments();
+    const float start = Framing::DistanceToWork(gesture->first, sight, ailments);
+    const float end = Framing::DistanceToWork(gesture->second, sight, ailments);
+    if (std::min(start, end) > Framing::kHintReach) {
+        Fault("hint", {{"start", Framing::Figure(start)}, {"end", Framing::Figure(end)}});
+    }
+}
+
+void Player::WatchFraming() {
+    if (Time::Frame() % kFramesBetweenGlances == 0) playArea_ = Framing::PlayArea();
+    if (Time::Frame() % kFramesBetweenToolGlances != 0 || !step_->tool) return;
+    const float share = Framing::See(*step_->tool).ShareOutside(playArea_);
+    if (share > step_->worstShare) {
+        if (share > Framing::kMostlyHidden && step_->worstShare <= Framing::kMostlyHidden) Shoot("fault-play-head");
+        step_->worstShare = share;
+        step_->worstTime = Time::Now() - step_->startTime;
+    }
+}
+
+void Player::Fault(std::string_view rule, const Json& figures) {
+    ++faults_;
+    Json line{{"level", levelNumber_},
+              {"name", levelName_},
+              {"step", stepNumber_},
+              {"tool", step_->toolName},
+              {"fault", rule}};
+    line.update(figures);
+    report_ << DumpJson(line) << std::endl;
+    if (rule != "play-head") Shoot(fmt::format("fault-{}", rule));  // That one was taken at its worst.
 }
 
 void Player::RunFrame() {
@@ -154,6 +256,7 @@ void Player::RunFrame() {
         application_.Screenshot(options_.shots / fmt::format("film-{:06}.png", Time::Frame()));
     }
     if (step_) WatchStep();
+    if (step_ && isPlaying_ && options_.framing) WatchFraming();
     if (isInGesture_ && (!step_ || (Time::Frame() % kFramesBetweenGlances == 0 && IsCovered()))) {
         isInGesture_ = false;
         throw GestureOver();
@@ -170,6 +273,9 @@ void Player::WatchStep() {
         return;
     }
 
+    if (step_->worstShare > Framing::kMostlyHidden) {
+        Fault("play-head", {{"hidden", Framing::Figure(step_->worstShare)}, {"at", Tenths(step_->worstTime)}});
+    }
     Shoot("end");
     const Json line{{"level", levelNumber_},
                     {"step", stepNumber_},

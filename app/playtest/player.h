@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/playtest/gesture.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 
 namespace Sanavel {
@@ -27,6 +28,10 @@ public:
         Seconds film{};
         /// Runs each frame in place of `Application::Step`, for whoever wants to time that.
         std::function<void(Seconds)> runFrame;
+        /// Reports, with a line each, the ways in which a step's tool or hint is out of a player's sight (framing.h).
+        bool framing = false;
+        /// Keeps the finger down through each change of step, as a player's usually is.
+        bool holdThroughSteps = false;
     };
 
     Player(Application& application, Options options, std::ostream& report);
@@ -38,6 +43,8 @@ public:
     /// Lets a `Monkey` loose, and after each of its turns wins the level that it left behind. False when that fails.
     bool PlayLikeAMonkey(Seconds duration, std::uint64_t seed);
 
+    /// How many framing faults have been reported.
+    int Faults() const { return faults_; }
     /// Errors with this text in them are provoked on purpose, and fail nothing.
     void Tolerate(std::string error) { tolerated_.push_back(std::move(error)); }
     /// For whoever wants to do something else on the way.
@@ -46,8 +53,8 @@ public:
     bool Attempt(const std::function<void()>& play);
     /// The same, with a line and a picture when it succeeds.
     bool RunErrand(const std::string& name, const std::function<void()>& play);
-    /// Taps through whatever is in the way until `hasArrived` holds.
-    void GoOnUntil(const std::function<bool()>& hasArrived);
+    /// Taps through whatever is in the way until `hasArrived` holds. The finger lifts first unless it is kept.
+    void GoOnUntil(const std::function<bool()>& hasArrived, bool keepFinger = false);
     void Shoot(std::string_view moment);
 
 private:
@@ -59,11 +66,22 @@ private:
         float startTime = 0;
         bool hasStartShot = false;
         bool hasMiddleShot = false;
+        /// The most of the tool's head that was out of the play area during play, and when, in seconds of the step.
+        float worstShare = 0;
+        float worstTime = 0;
     };
 
     void RunFrame();
     void WatchStep();
     void PlayStep();
+    /// Keeps the finger down as a step ends.
+    void HoldThroughChange();
+    /// Looks at the tool and its hint as the step begins, without moving the finger.
+    void JudgeStart(const ToolHandler& tool);
+    void JudgeTool(const ToolHandler& tool, Seconds after);
+    void JudgeHint(const ToolHandler& tool);
+    void WatchFraming();
+    void Fault(std::string_view rule, const Json& figures);
 
     const GameService* Game();
     ToolHandler* CurrentTool();
@@ -84,6 +102,11 @@ private:
     int stepNumber_ = 0;  ///< From 1.
     std::optional<Step> step_;
     bool isInGesture_ = false;
+    bool isPlaying_ = false;  ///< The gesture's script runs.
+    /// When the tool that a held finger went on to was first seen, in game time.
+    std::optional<float> toolSeenTime_;
+    int faults_ = 0;
+    Rect playArea_;
     float deadline_ = kInfinity;
     float nextFilmTime_ = 0;
 };

@@ -82,7 +82,10 @@ Options PlaytestStart(const std::filesystem::path& dataDir) {
     return start;
 }
 
-bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
+namespace {
+
+/// One sitting: it fails on a framing fault as well as on a level that is not won.
+bool RunOnce(const PlaytestOptions& options, std::ostream& report) {
     const TemporaryFolder dataDir;
     Options start = PlaytestStart(dataDir.Path());
     start.size = options.size;
@@ -97,8 +100,8 @@ bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
         application.Start();
 
         if (options.monkey > 0s) return player.PlayLikeAMonkey(options.monkey, options.seed);
-        if (!options.level.empty()) return player.PlayLevel();
-        if (!PlayAll(player)) return false;
+        if (!options.level.empty()) return player.PlayLevel() && player.Faults() == 0;
+        if (!PlayAll(player) || player.Faults() > 0) return false;
         if (!HasLobby()) return player.Advance();
         before = ClinicVisitor(player).Possessions();
     }
@@ -111,6 +114,20 @@ bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
         if (before != after)
             throw std::runtime_error(fmt::format("Before the restart: {}. After: {}.", *before, *after));
     });
+}
+
+}  // namespace
+
+bool RunPlaytest(const PlaytestOptions& options, std::ostream& report) {
+    if (!options.framing) return RunOnce(options, report);
+    bool passed = true;
+    for (const bool hold : {false, true}) {
+        PlaytestOptions framed = options;
+        framed.player.framing = true;
+        framed.player.holdThroughSteps = hold;
+        passed &= RunOnce(framed, report);
+    }
+    return passed;
 }
 
 }  // namespace App

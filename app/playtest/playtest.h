@@ -13,6 +13,9 @@ struct PlaytestOptions {
     Seconds monkey{};
     /// The player has every tool in gold.
     bool golden = false;
+    /// Plays each level twice, lifting the finger between steps and holding it down, and fails on any fault of
+    /// framing (framing.h) as well.
+    bool framing = false;
     bool dev = false;
     std::uint64_t seed = 1;
     std::optional<glm::ivec2> size;

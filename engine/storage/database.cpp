@@ -88,6 +88,10 @@ std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_
     return rows;
 }
 
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
 void Database::Fail() const {
     const int code = sqlite3_errcode(connection_.get());
     throw DatabaseError(sqlite3_errmsg(connection_.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);

@@ -45,6 +45,9 @@ public:
     /// Runs one statement with its "?" places filled from `arguments`, and answers its rows.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Value> arguments = {});
 
+    /// Whether a transaction that `Run("BEGIN")` opened is still open. A failed statement may have ended it.
+    bool IsInTransaction() const;
+
 private:
     [[noreturn]] void Fail() const;
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 
@@ -34,18 +35,6 @@ Slot FromRow(const Database::Row& row) {
     }
 }
 
-/// Never overwrites an earlier casualty. Answers the new name.
-fs::path MoveAside(const fs::path& file) {
-    fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number) {
-        target = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, target.string() + suffix);
-    }
-    return target;
-}
-
 /// SQLite takes a garbled version number in the header for a newer format, and reports no damage.
 void CheckFormatVersions(const fs::path& file) {
     constexpr std::size_t kWriteVersionAt = 18, kSchemaFormatAt = 47;
@@ -56,15 +45,50 @@ void CheckFormatVersions(const fs::path& file) {
     if (exceeds(kWriteVersionAt, 2) || exceeds(kSchemaFormatAt, 4)) throw DatabaseError("its header is broken", true);
 }
 
-void CheckStructure(Database& database) {
-    const auto answers = [&](std::string_view sql, std::string_view expected) {
-        const auto rows = database.Run(sql);
-        return !rows.empty() && rows.front().Text(0) == expected;
-    };
-    if (!answers("PRAGMA quick_check", "ok") ||
-        !answers("SELECT group_concat(name) FROM pragma_table_info('preferences')", "key,type,value")) {
-        throw DatabaseError("its structure is broken", true);
+constexpr std::string_view kColumns = "(key TEXT PRIMARY KEY, type INTEGER, value)";
+/// The table as this store makes it. Its key is its primary key, so that a key is stored once.
+constexpr std::string_view kTableShape = "key:1,type:0,value:0";
+/// The same columns with the key's index gone: every row is there, but a key may have been stored twice since.
+constexpr std::string_view kKeylessShape = "key:0,type:0,value:0";
+
+enum class Health { Sound, Rebuildable };
+
+/// Checks every page and every index against its table. A fault that lies only in an index can be mended from the
+/// table; any other means that rows are lost or wrong, which is damage.
+Health Examine(Database& database) {
+    const auto shape = database.Run("SELECT group_concat(name || ':' || pk) FROM pragma_table_info('preferences')");
+    const std::string found = shape.empty() ? "" : shape.front().Text(0);
+    if (found == kKeylessShape) return Health::Rebuildable;
+    if (found != kTableShape) throw DatabaseError("its structure is broken", true);
+
+    std::vector<std::string> faults;
+    for (const auto& row : database.Run("PRAGMA integrity_check")) {
+        if (row.Text(0) != "ok") faults.push_back(row.Text(0));
     }
+    if (faults.empty()) return Health::Sound;
+    const auto isInAnIndex = [](const std::string& fault) { return fault.find(" index ") != std::string::npos; };
+    if (std::ranges::all_of(faults, isInAnIndex)) return Health::Rebuildable;
+    throw DatabaseError(fmt::format("its structure is broken: {}", faults.front()), true);
+}
+
+/// Copies the newest row of every key into a table of the right shape, which then takes the old one's place, in one
+/// transaction. The old index is not consulted: it may be what is wrong.
+void Rebuild(Database& database) {
+    database.Run("BEGIN IMMEDIATE");
+    try {
+        database.Run(fmt::format("CREATE TABLE rebuilt_preferences {}", kColumns));
+        database.Run(
+            "INSERT INTO rebuilt_preferences SELECT key, type, value FROM preferences NOT INDEXED "
+            "WHERE rowid IN (SELECT max(rowid) FROM preferences NOT INDEXED GROUP BY key)");
+        database.Run("DROP TABLE preferences");
+        database.Run("ALTER TABLE rebuilt_preferences RENAME TO preferences");
+        database.Run("COMMIT");
+    } catch (const DatabaseError&) {
+        if (database.IsInTransaction()) database.Run("ROLLBACK");
+        throw;
+    }
+    if (Examine(database) != Health::Sound) throw DatabaseError("its index cannot be rebuilt", true);
+    Log::Warning("The saved game's index was damaged. It was rebuilt from the saved values.");
 }
 
 class PreferenceStore : public System {
@@ -74,8 +98,8 @@ public:
         slots_.clear();
         CheckFormatVersions(file);
         auto database = std::make_unique<Database>(file);
-        database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
-        CheckStructure(*database);
+        database->Run(fmt::format("CREATE TABLE IF NOT EXISTS preferences {}", kColumns));
+        if (Examine(*database) == Health::Rebuildable) Rebuild(*database);
         // A file that may only be read opens without complaint; a write finds it out.
         database->Run("PRAGMA user_version = 1");
         for (const auto& row : database->Run("SELECT key, type, value FROM preferences")) {
@@ -110,7 +134,20 @@ public:
         Write("DELETE FROM preferences");
     }
 
-    void Save() { Write("PRAGMA wal_checkpoint(PASSIVE)"); }
+    /// The end of the outermost batch commits, so that a crash keeps all of its writes or none.
+    void BeginBatch() {
+        if (batchDepth_++ == 0) Write("BEGIN IMMEDIATE");
+    }
+    void EndBatch() {
+        if (--batchDepth_ > 0 || !database_ || !database_->IsInTransaction()) return;
+        // A transaction left open would hold back every later write too.
+        if (!Write("COMMIT") && database_->IsInTransaction()) Write("ROLLBACK");
+    }
+
+    /// Within a batch the file is still to be written, and its end writes it.
+    void Save() {
+        if (batchDepth_ == 0) Write("PRAGMA wal_checkpoint(PASSIVE)");
+    }
 
 private:
     bool Write(std::string_view sql, std::initializer_list<Database::Value> arguments = {}) {
@@ -128,6 +165,7 @@ private:
     std::unique_ptr<Database> database_;
     /// The file may lag behind the memory from then on, so no write is skipped as unchanged.
     bool hasFailed_ = false;
+    int batchDepth_ = 0;
 };
 
 PreferenceStore& Store() {
@@ -143,7 +181,7 @@ void Preferences::Open(const fs::path& file) {
             Store().Open(file);
         } catch (const DatabaseError& error) {
             if (!error.IsDamaged()) throw;
-            const fs::path kept = MoveAside(file);
+            const fs::path kept = MoveAside(file, {"-wal", "-shm"});
             Log::Warning("The saved game is damaged ({}). It was moved to {}, and the game starts afresh.",
                          error.what(), kept.string());
             Store().Open(file);
@@ -201,6 +239,14 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     Store().Save();
+}
+
+PreferenceBatch::PreferenceBatch() {
+    Store().BeginBatch();
+}
+
+PreferenceBatch::~PreferenceBatch() {
+    Store().EndBatch();
 }
 
 }  // namespace Engine

@@ -11,7 +11,8 @@ namespace Engine {
 /// The running application's preference store: one typed slot (integer, float or text) per key.
 ///
 /// A read of another type than the slot's gives the default. Every change is written at once and survives a crash;
-/// reads never touch the disk. Until `Open` is called the values live in memory only. Main thread only.
+/// reads never touch the disk. A `PreferenceBatch` writes several changes as one. Until `Open` is called the values
+/// live in memory only. Main thread only.
 class Preferences {
 public:
     /// Replaces the store by the one kept in `file`. A damaged file is moved aside and the store starts empty.
@@ -38,6 +39,17 @@ public:
 
     /// Makes the changes so far outlast a power failure too. They outlast a crash without it.
     static void Save();
+};
+
+/// Holds back the writes of the preference store while it lives, and writes them in one step as it ends: a crash
+/// keeps all of the changes made meanwhile or none of them. Reads see the changes at once. Batches may nest, and the
+/// outermost one writes. Main thread only.
+class PreferenceBatch {
+public:
+    PreferenceBatch();
+    ~PreferenceBatch();
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
 };
 
 }  // namespace Engine

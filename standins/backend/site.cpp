@@ -72,10 +72,16 @@ fs::path PrepareFolder(const fs::path& folder) {
     return folder;
 }
 
+Engine::FolderLock Hold(const fs::path& folder) {
+    std::optional<Engine::FolderLock> lock = Engine::FolderLock::TryTake(folder);
+    if (!lock) throw std::runtime_error(fmt::format("Another server is using {}", folder.string()));
+    return std::move(*lock);
+}
+
 }  // namespace
 
 Site::Site(const fs::path& folder, std::optional<std::uint64_t> accountSeed)
-    : accountSeed_(accountSeed), folder_(PrepareFolder(folder)), database_(folder / "backend.db") {
+    : accountSeed_(accountSeed), folder_(PrepareFolder(folder)), lock_(Hold(folder)), database_(folder / "backend.db") {
     LoadCredentials();
 }
 

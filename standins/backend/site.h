@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/files.h"
 #include "engine/storage/database.h"
 #include "standins/backend/router.h"
 
@@ -13,7 +14,8 @@ namespace StandIns::Backend {
 /// What the endpoints share: the server's folder, its credentials and its database. One call at a time uses it.
 class Site {
 public:
-    /// Makes the credentials and seeds the editable files at the first start.
+    /// Makes the credentials and seeds the editable files at the first start. Refuses a folder that another server
+    /// uses.
     Site(const std::filesystem::path& folder, std::optional<std::uint64_t> accountSeed);
 
     const std::string& ClientId() const { return clientId_; }
@@ -45,6 +47,8 @@ private:
 
     std::optional<std::uint64_t> accountSeed_;
     std::filesystem::path folder_;
+    /// Two servers on one folder would each overwrite the accounts of the other.
+    Engine::FolderLock lock_;
     Engine::Database database_;
     std::string clientId_;
     std::string clientSecret_;

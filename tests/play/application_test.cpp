@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/preferences.h"
@@ -40,6 +42,38 @@ TEST(Application, SaysPlainlyThatItCannotSave) {
     ASSERT_TRUE(WriteFile(folder.Path() / "file", ""));
     EXPECT_THAT([&] { Application(Headless(folder.Path() / "file/data")); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot save in")));
+}
+
+TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
+    const TemporaryFolder folder;
+    const std::filesystem::path keys = folder.Path() / "client_keys.json";
+    std::string made;
+    {
+        const Application first(Headless(folder.Path()));
+        made = ReadFile(keys).value();
+    }
+    std::filesystem::rename(keys, folder.Path() / "kept");
+    std::filesystem::create_directory(keys);
+    EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(keys.string()), testing::HasSubstr("--data-dir"))));
+    std::filesystem::remove(keys);
+
+    // One secret spoilt: the file is kept aside, and the secrets that can be read go on.
+    Json damaged = ParseJson(made).value();
+    damaged["localStorage"] = "not hex";
+    for (const std::string& bytes : {std::string("{\"sessionRegistry\": "), damaged.dump()}) {
+        ASSERT_TRUE(WriteFile(keys, bytes));
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+        const Application next(Headless(folder.Path()));
+        EXPECT_EQ(ReadFile(keys.string() + ".damaged-1"), bytes);
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("moved to " + keys.string() + ".damaged-1")));
+        const Json remade = ParseJson(ReadFile(keys).value()).value();
+        EXPECT_EQ(remade["deviceRegistry"] == damaged["deviceRegistry"], bytes == damaged.dump());
+        EXPECT_NE(remade["localStorage"], damaged["localStorage"]);
+        std::filesystem::remove(keys.string() + ".damaged-1");
+    }
 }
 
 TEST(Application, RunsNoFramesWhilePausedAndTakesScreenshotsWithoutADisplay) {

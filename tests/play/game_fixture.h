@@ -19,12 +19,12 @@ protected:
     GameTest() { Launch(); }
 
     /// Quits, if need be, and sets the application up again on the same save, with options that `adjust` may change.
-    void Launch(const std::function<void(Options&)>& adjust = {}) {
+    void Launch(const std::function<void(Options&)>& adjust = {}, Player::Options playerOptions = {}) {
         player.reset();
         application.reset();
         Options options = PlaytestStart(DataDir());
         if (adjust) adjust(options);
-        player.emplace(application.emplace(options), Player::Options{}, report_);
+        player.emplace(application.emplace(options), std::move(playerOptions), report_);
     }
     /// Makes a level with these steps, on this organ, the only one.
     static void DefineLevel(std::string_view steps, std::string_view organ = "data/skin/arm") {

@@ -133,6 +133,28 @@ TEST_F(OuterEar, EachBurstOfSqueezingGrowsATubeUntilThePimpleIsGone) {
     EXPECT_EQ(tubes(), 3u);
 }
 
+// Two strokes that a mouse makes easily on a screen 540 pixels wide.
+TEST_F(OuterEar, EachAilmentGivesWayToTwoStrokesOfTheMouse) {
+    struct Case {
+        const char* kind;
+        int spawnIndex;
+        Vec2 stroke;
+    };
+    for (const Case& c : {Case{"pimple", 0, {0, 360}}, Case{"earring", 0, {360, 0}}, Case{"piercing_ball", 2, {0, 360}},
+                          Case{"piercing_bar", 2, {-360, 0}}}) {
+        SCOPED_TRACE(c.kind);
+        Launch();
+        const auto& ailment = Enter<DiseaseHandler>(c.kind, c.spawnIndex);
+        if (!Scenes::FindFirst<ToolSqueezePimples>()) Grip(ailment);
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            GetHand().Press(Hand::Center() - c.stroke / 2.f - Vec2(0, 150));
+            GetHand().Drag(c.stroke);
+            GetHand().Lift();
+        }
+        EXPECT_GE(ailment.CurrentProgress(), 1);
+    }
+}
+
 TEST_F(OuterEar, APimpleThatGetsSmallerIsHiddenAfterHalfASecond) {
     auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
     pimple.SetPimpleCurve(AnimationCurve::Linear(0, 0, 1, 1));

@@ -1,11 +1,21 @@
 #include <fmt/ranges.h>
+#include <sqlite3.h>
 
 #include <thread>
 
+#include "app/playtest/clinic_visitor.h"
 #include "app/playtest/way_through.h"
 #include "engine/base/random.h"
 #include "engine/host/screen.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "game/core/save/save_service.h"
+#include "game/meta/achievements/achievement_data.h"
 #include "game/meta/currency/currency_data.h"
+#include "game/meta/decorations/decoration_item_data.h"
+#include "game/meta/decorations/decoration_item_handler.h"
+#include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/titles/title_frame_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/x_display.h"
@@ -58,6 +68,111 @@ TEST(Process, KilledWhileItSavesLosesNoAcknowledgedGem) {
     EXPECT_GE(acknowledged, 5);
 }
 
+/// SQLite's own calls that write to a file, by the names under which it lets them be replaced.
+constexpr std::array<const char*, 3> kSqliteWrites{"write", "pwrite", "pwrite64"};
+/// How many more writes of any SQLite file this process may make; it dies at the one after.
+int writesLeft = 0;
+std::array<sqlite3_syscall_ptr, kSqliteWrites.size()> sqliteWrite{};
+
+template <std::size_t kCall, class... Arguments>
+ssize_t CountedWrite(int file, const void* bytes, std::size_t size, Arguments... place) {
+    if (writesLeft-- == 0) std::raise(SIGKILL);
+    return reinterpret_cast<ssize_t (*)(int, const void*, std::size_t, Arguments...)>(sqliteWrite[kCall])(
+        file, bytes, size, place...);
+}
+
+/// From now on this process is killed just before its `count`-th write to an SQLite file, as a power cut might.
+void KillAtWrite(int count) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const sqlite3_syscall_ptr counted[] = {reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<0>),
+                                           reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<1, off_t>),
+                                           reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<2, off64_t>)};
+    for (std::size_t call = 0; call < kSqliteWrites.size(); ++call) {
+        sqliteWrite[call] = files->xGetSystemCall(files, kSqliteWrites[call]);
+        if (sqliteWrite[call]) files->xSetSystemCall(files, kSqliteWrites[call], counted[call]);
+    }
+    writesLeft = count - 1;
+}
+
+/// Something that spends or pays, and the record that must change with the balance.
+struct Errand {
+    std::string record;
+    double gems = 0;
+    /// The tap that does it.
+    Vec2 tap;
+};
+
+Node& InClinic(std::string_view name) {
+    return *Scenes::FindFirst<TitleFrameHandler>()->GetNode().Parent()->FindDescendant(name);
+}
+
+AchievementData& Goal(const std::string& name) {
+    return Assets::Load<AchievementData>("data/achievements/" + name);
+}
+
+TEST(Process, KilledAtAnyWriteOfAPurchaseOrAClaimKeepsBothItsGemsAndItsRecordOrNeither) {
+    constexpr double kGems = 250;
+    constexpr int kMostWrites = 100;
+    // Each leads up to its errand from the lobby.
+    const std::pair<std::string, std::function<Errand(ClinicVisitor&)>> errands[] = {
+        {"purchase",
+         [](ClinicVisitor& visitor) {
+             visitor.Tap("decor");
+             const auto& sofa = InClinic("Sofa").Require<DecorationItemHandler>();
+             visitor.OpenUpgrades(sofa);
+             const Node& cell = Scenes::FindAll<DecorationUpgradePopupCell>().at(1)->GetNode();
+             return Errand{sofa.Data()->Guid(), -static_cast<double>(sofa.Data()->ItemSteps()[1].Price()),
+                           cell.FindDescendant("Buy")->Require<Button>().TapPoint().value()};
+         }},
+        {"claim",
+         [](ClinicVisitor& visitor) {
+             visitor.Tap("goals");
+             return Errand{Goal("titles").SaveKey(), Goal("titles").ClaimGroup().reward, FindButton("claim").value()};
+         }},
+    };
+    const TemporaryFolder dataDir;
+    for (const auto& [name, approach] : errands) {
+        for (int killedAt = 1;; ++killedAt) {
+            ASSERT_LT(killedAt, kMostWrites) << name << " never ends";
+            std::filesystem::remove_all(dataDir.Path());
+            ChildProcess game([&] {
+                Application application(PlaytestStart(dataDir.Path()));
+                SaveService().Set("currency_key_GoldID", kGems);
+                Preferences::SetString(Goal("titles").SaveKey(), R"({"amount":1,"maxClaimed":0})");
+                std::ostringstream report;
+                Player player(application, {}, report);
+                application.Start();
+                ClinicVisitor visitor(player);
+                if (!player.Attempt([&] { visitor.Arrive(); })) throw std::runtime_error(report.str());
+                const Errand errand = approach(visitor);
+                std::cout << fmt::format("{} {} {}\n", errand.record, errand.gems,
+                                         Preferences::GetString(errand.record))
+                          << std::flush;
+                KillAtWrite(killedAt);
+                player.GetHand().Tap(errand.tap);
+                player.GetHand().Wait(1s);
+                std::cout << "done\n" << std::flush;
+            });
+            std::istringstream start(game.ReadLine().value());
+            std::string key, before;
+            double change = 0;
+            start >> key >> change >> before;
+            const bool isDone = game.ReadLine() == "done";
+            game.ExitCode();
+
+            const Application next(PlaytestStart(dataDir.Path()));
+            const double gems = ParseJson(Preferences::GetString("currency_key_GoldID")).value().get<double>();
+            const bool isRecorded = Preferences::GetString(key) != before;
+            EXPECT_EQ(gems, isRecorded ? kGems + change : kGems) << name << ", killed at write " << killedAt;
+            if (isDone) {
+                EXPECT_TRUE(isRecorded) << name;
+                EXPECT_GT(killedAt, 2) << name << " writes the gems and its record";
+                break;
+            }
+        }
+    }
+}
+
 /// Where a new player taps on the way into the first level, in window coordinates.
 std::vector<glm::ivec2> WayIntoALevel() {
     const TemporaryFolder dataDir;
@@ -108,6 +223,25 @@ void ExpectRefusal(std::vector<std::string> prefix, std::vector<std::string> arg
     const std::string described = fmt::format("{}", fmt::join(arguments, " "));
     EXPECT_THAT(program.ReadLine(), testing::Optional(line)) << described;
     EXPECT_THAT(program.ExitCode(), testing::Optional(testing::AllOf(testing::Ne(0), testing::Ne(124)))) << described;
+}
+
+TEST(Process, ASecondCopyRefusesTheFolderThatTheFirstHoldsUntilItDies) {
+    const TemporaryFolder dataDir;
+    ChildProcess first([&] {
+        const Application application(PlaytestStart(dataDir.Path()));
+        std::cout << "started\n" << std::flush;
+        while (true) std::this_thread::sleep_for(1s);
+    });
+    ASSERT_EQ(first.ReadLine(), "started");
+    const std::string before = ReadFile(dataDir.Path() / "preferences.db").value();
+
+    ExpectRefusal({}, {"sanavel", "--data-dir", dataDir.Path().string(), "--offline"},
+                  testing::AllOf(testing::StartsWith("sanavel: "), testing::HasSubstr(dataDir.Path().string() + "."),
+                                 testing::HasSubstr("--data-dir")));
+    EXPECT_EQ(ReadFile(dataDir.Path() / "preferences.db"), before);
+
+    first.Kill();
+    EXPECT_NO_THROW(Application(PlaytestStart(dataDir.Path())));
 }
 
 TEST(Process, RefusesABackendThatCannotWorkWithOneLine) {

@@ -69,6 +69,29 @@ TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
     }
 }
 
+TEST_F(SkinTools, TheSqueezersHintStartsAtTheFingertipThatTheSkinSees) {
+    Enter("pimple", "[2]");
+    GetHand().Wait(0.5s);
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_FALSE(hints.empty());
+    const Camera& camera = *Service<CameraService>().GetMainCamera();
+    const Vec2 fingertip = camera.WorldToScreenPoint(Tool().GetNode().FindDescendant("Index")->Position());
+    EXPECT_LT(glm::distance(Canvas::ToScreen(hints.back()->AppearPosition()), fingertip), 20 * Hand::Scale());
+}
+
+TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtThirtyFrames) {
+    Launch({}, {.fps = 30});
+    Enter("blackhead", "[1]");
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_FALSE(hints.empty());
+    const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
+    const Vec2 to = Canvas::ToScreen(hints.back()->To());
+    GetHand().Press(from);
+    GetHand().Drag(to - from, glm::length(to - from) / hints.back()->Duration().count());
+    GetHand().Wait(0.2s);
+    EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
+}
+
 TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
     Enter("pimple", "[1]");
     while (!Tool().LockedDisease()) GetHand().Move({0, 200});
@@ -83,10 +106,32 @@ TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
     EXPECT_TRUE(ailments[0]->IsCompleted());
 }
 
+/// Pixels a second, at which a worm's pull comes to its end by small steps.
+constexpr float kSlowPull = 25;
+
+// A pull that stops short of the end leaves a hole that is closing but must be pulled again. The tweezers speed up
+// as the worm gives way, so that most drags carry a pull past the end in one frame.
+TEST_F(SkinTools, MostUnhurriedPullsCureAWormHoleInOneGo) {
+    int pulls = 0;
+    int cured = 0;
+    for (float speed = 60; speed <= 600; speed += 20, ++pulls) {
+        Launch();
+        ailments.clear();
+        Enter("worm", "[4]");
+        const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
+        GetHand().Press();
+        while (!tweezers.LockedDisease()) GetHand().Move({0, kSlowPull});
+        GetHand().Drag({0, 200}, speed);
+        cured += ailments[0]->IsCompleted() ? 1 : 0;
+    }
+    EXPECT_GE(cured * 4, pulls * 3) << cured << " of " << pulls;
+}
+
 TEST_F(SkinTools, AWormHolePoppedShortOfTheEndIsCuredOnlyByPullingItAgain) {
     Enter("worm", "[4]");
     const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
-    while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
+    // Slowly, so that the pull stops short of the end.
+    while (!tweezers.IsCarrying()) GetHand().Move({0, kSlowPull});
     const float popped = ailments[0]->CurrentProgress();
     ASSERT_THAT(popped, testing::AllOf(testing::Gt(0.97), testing::Lt(1)));
     EXPECT_FALSE(ailments[0]->IsCompleted());
@@ -105,9 +150,9 @@ TEST_F(SkinTools, AWormHolePoppedShortOfTheEndIsCuredOnlyByPullingItAgain) {
 }
 
 TEST_F(SkinTools, TheNextWormHoleShowsNoPullUntilItPassesTheFurthestSoFar) {
-    Enter("worm", "[4, 0]");
+    Enter("worm", "[4, 1]");
     const auto& tweezers = dynamic_cast<const WormTool&>(Tool());
-    while (!tweezers.IsCarrying()) GetHand().Move({0, 100});
+    while (!tweezers.IsCarrying()) GetHand().Move({0, kSlowPull});
     const float first = std::ranges::max(ailments, {}, &DiseaseHandler::CurrentProgress)->CurrentProgress();
     EXPECT_EQ(std::ranges::count_if(ailments, Treatment::IsCured), 0);
     GetHand().Lift();

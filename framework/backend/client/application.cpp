@@ -105,6 +105,10 @@ void Application::SetDialogPresenter(std::shared_ptr<INativeDialogPresenter> pre
     ClientState::Get().dialogPresenter = std::move(presenter);
 }
 
+void Application::LoadKeys() {
+    ClientState::Get().Keys();
+}
+
 void Application::Initialize() {
     ClientState& state = ClientState::Get();
     if (state.deviceIds) return;

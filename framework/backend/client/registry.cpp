@@ -1,5 +1,10 @@
 #include "framework/backend/client/registry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
@@ -15,6 +20,17 @@ std::mutex& LockOf(RegistryAccessor::Registry registry) {
     return locks[static_cast<int>(registry)];
 }
 
+/// Why the file cannot be read, or none when it can or when it is missing.
+std::optional<std::string> ReadFailure(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+    char byte = 0;
+    const bool isReadable = read(descriptor, &byte, 1) >= 0;
+    const int failure = errno;
+    close(descriptor);
+    return isReadable ? std::nullopt : std::optional<std::string>(std::strerror(failure));
+}
+
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -23,11 +39,22 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 ClientKeys ClientKeys::LoadOrCreate(const std::filesystem::path& file) {
-    Json stored = Wire::Object(ReadFile(file).value_or(""));
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        if (const auto failure = ReadFailure(file)) {
+            throw std::runtime_error(fmt::format("Cannot read {}, which holds the keys to the player's account: {}",
+                                                 file.string(), *failure));
+        }
+    }
+    Json stored = text ? Wire::Object(*text) : Json::object();
+    bool isDamaged = stored.is_null();
+    if (isDamaged) stored = Json::object();
     bool isChanged = false;
     const auto secret = [&](const char* name, std::size_t size) {
         std::string bytes = FromHex(Wire::Text(stored, name)).value_or("");
         if (bytes.size() != size) {
+            // A secret that is missing is yet to be made; one that is there but cannot be read is damage.
+            isDamaged = isDamaged || stored.contains(name);
             bytes = Crypto::RandomBytes(size);
             stored[name] = ToHex(bytes);
             isChanged = true;
@@ -37,6 +64,12 @@ ClientKeys ClientKeys::LoadOrCreate(const std::filesystem::path& file) {
     const ClientKeys keys{secret("sessionRegistry", Crypto::kAesKeySize), secret("deviceRegistry", Crypto::kAesKeySize),
                           secret("localStorage", Crypto::kAesKeySize),
                           secret("initializationVector", Crypto::kAesBlockSize)};
+    if (isDamaged) {
+        const std::filesystem::path kept = MoveAside(file);
+        WriteLog(LogLevel::Warning, kTag,
+                 fmt::format("The keys were damaged. They were moved to {}, and those that could not be read are new.",
+                             kept.string()));
+    }
     if (isChanged && !WriteFile(file, DumpJson(stored, 2) + "\n", FileAccess::OwnerOnly)) {
         WriteLog(LogLevel::Error, kTag, "Cannot write " + file.string());
     }
@@ -62,9 +95,16 @@ RegistryAccessor::RegistryAccessor(Registry registry, AutoCommit autoCommit)
     if (!cipher) return;
     if (Json root = keys.Decrypt(key_, *cipher); root.is_object()) {
         root_ = std::move(root);
-    } else {
-        WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key");
+        return;
     }
+    // Kept, since the file may still open with keys that were moved aside.
+    std::string outcome;
+    try {
+        outcome = fmt::format("It was moved to {}.", MoveAside(file_).string());
+    } catch (const std::filesystem::filesystem_error& error) {
+        outcome = fmt::format("It could not be moved aside: {}", error.what());
+    }
+    WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key. " + outcome);
 }
 
 RegistryAccessor::~RegistryAccessor() {

@@ -10,12 +10,6 @@
 #include "game/levels/tools/tool_handler_base.h"
 
 namespace Sanavel {
-namespace {
-
-constexpr Seconds kSlideTime = 0.9s;
-
-}  // namespace
-
 REGISTER_TYPE(OpeningHint);
 
 void OpeningHint::Describe(Fields<OpeningHint>& f) {
@@ -26,6 +20,8 @@ void OpeningHint::Describe(Fields<OpeningHint>& f) {
     f.Optional("slide", &OpeningHint::slide_);
     f.Optional("until", &OpeningHint::until_);
     f.Optional("delay", &OpeningHint::delay_);
+    f.Optional("from", &OpeningHint::from_);
+    f.Optional("duration", &OpeningHint::duration_);
 }
 
 void OpeningHint::OnStart() {
@@ -35,7 +31,7 @@ void OpeningHint::OnStart() {
 
 void OpeningHint::Show() {
     const auto& tool = GetNode().Require<ToolHandler>();
-    const Vec3 start = tool.PivotTransform().Position();
+    const Vec3 start = (from_ ? *from_ : tool.PivotTransform()).Position();
     const DiseaseHandler* nearest = diseaseService_->GetClosestDisease(tool.GetDiseaseData(), start);
     if (!nearest) return;
     const auto diseases = diseaseService_->GetDiseases(tool.GetDiseaseData());
@@ -55,7 +51,7 @@ void OpeningHint::Show() {
         gesture_ == Gesture::Slide || isBack ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
     const bool isApproachOnly = (isAgain_ || gesture_ == Gesture::Pull) && !isBack;
     const Vec2 to = isApproachOnly ? ailment : ailment + slide_;
-    if (auto* slide = hint_.ShowSlide(*tutorialService_, from, to)) slide->SetDuration(kSlideTime);
+    if (auto* slide = hint_.ShowSlide(*tutorialService_, from, to)) slide->SetDuration(duration_);
 }
 
 void OpeningHint::OnUpdate() {

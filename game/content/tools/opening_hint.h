@@ -46,6 +46,10 @@ private:
     Vec2 slide_{};  ///< Canvas units.
     Until until_ = Until::Progress;
     Seconds delay_{};  ///< For a camera that moves as the step begins.
+    /// Of one slide: long enough for a gesture that counts only what a slow finger does.
+    Seconds duration_ = 0.9s;
+    /// The part of the tool that the player sees reach the ailment, where the hand starts; the pivot by default.
+    Handle<Node> from_;
     std::vector<Handle<DiseaseHandler>> diseases_;
     HandHint hint_;
     bool wasLocked_ = false;

@@ -56,12 +56,12 @@ void ISaveService::Set(std::string_view key, const T& value) {
 template <class T>
 T ISaveService::Get(std::string_view key, const T& defaultValue) {
     if (key.empty()) return defaultValue;
-    const std::string text = Read(key);
-    if (text.empty()) {
+    const std::optional<std::string> text = Read(key);
+    if (text ? text->empty() : !Contains(key)) {
         Set(key, defaultValue);
         return defaultValue;
     }
-    if (auto value = SaveDetail::Decode<T>(text)) return std::move(*value);
+    if (auto value = text ? SaveDetail::Decode<T>(*text) : std::nullopt) return std::move(*value);
     ReportCorrupt(key);
     return defaultValue;
 }

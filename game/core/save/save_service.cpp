@@ -49,8 +49,8 @@ void SaveService::Write(std::string_view key, const std::optional<std::string>& 
     }
 }
 
-std::string SaveService::Read(std::string_view key) const {
-    return Preferences::GetString(key);
+std::optional<std::string> SaveService::Read(std::string_view key) const {
+    return Preferences::FindString(key);
 }
 
 bool SaveService::Contains(std::string_view key) const {

@@ -22,7 +22,8 @@ public:
     template <class T>
     void Set(std::string_view key, const T& value);
 
-    /// A missing value is stored as `defaultValue`. A damaged one is logged, left as it is, and read as the default.
+    /// A missing value is stored as `defaultValue`. A damaged one, or a key that holds no text, is logged, left as it
+    /// is, and read as the default.
     template <class T>
     T Get(std::string_view key, const T& defaultValue = {});
 
@@ -39,7 +40,8 @@ public:
 private:
     /// `json` is none when the value has no JSON form.
     virtual void Write(std::string_view key, const std::optional<std::string>& json) = 0;
-    virtual std::string Read(std::string_view key) const = 0;
+    /// None when the key holds no text: when it is missing, or holds a number.
+    virtual std::optional<std::string> Read(std::string_view key) const = 0;
     virtual bool Contains(std::string_view key) const = 0;
     virtual void Erase(std::string_view key) = 0;
     virtual void ReportCorrupt(std::string_view key) = 0;
@@ -62,7 +64,7 @@ public:
 
 private:
     void Write(std::string_view key, const std::optional<std::string>& json) override;
-    std::string Read(std::string_view key) const override;
+    std::optional<std::string> Read(std::string_view key) const override;
     bool Contains(std::string_view key) const override;
     void Erase(std::string_view key) override;
     void ReportCorrupt(std::string_view key) override;

@@ -24,6 +24,8 @@ void ToolHandler::Describe(Fields<ToolHandler>& f) {
     f.Inject(&ToolHandler::gameService_);
     f.Inject(&ToolHandler::tutorialService_);
     f.Inject(&ToolHandler::organHandler_);
+    f.Optional("workingPoint", &ToolHandler::workingPoint_);
+    f.Optional("head", &ToolHandler::head_);
 }
 
 void ToolHandler::Init(DiseaseData* diseaseData) {

@@ -45,6 +45,12 @@ public:
 
     bool IsShown() const { return isShown_; }
     DiseaseData* GetDiseaseData() const { return diseaseData_; }
+    /// The point that finds and takes hold of the ailment, which the player aims with: "workingPoint" when that is
+    /// authored, and otherwise the point that the tool's own code measures from.
+    virtual Node& WorkingPoint() const { return OrOwn(workingPoint_); }
+    /// What a player must see of the tool around its working point: "head" when that is authored, and otherwise all
+    /// of it. A handle may run off the screen.
+    Node& Head() const { return OrOwn(head_); }
 
 protected:
     /// Forwards a finger that is already down.
@@ -79,6 +85,8 @@ protected:
     Handle<OrganHandler> organHandler_;
     DiseaseData* diseaseData_ = nullptr;
     bool isShown_ = false;
+    Handle<Node> workingPoint_;
+    Handle<Node> head_;
     /// Every change of the game's state sets it: false for paused, true for any other.
     bool canMove_ = true;
 };

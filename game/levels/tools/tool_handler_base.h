@@ -24,6 +24,7 @@ public:
     /// The tool's tip.
     Node& DistanceCalculationPoint() const { return OrOwn(distanceCalculationPoint_); }
     DiseaseHandler* LockedDisease() const { return lockedDisease_.Get(); }
+    Node& WorkingPoint() const override { return workingPoint_ ? *workingPoint_ : DistanceCalculationPoint(); }
 
 protected:
     void OnStart() override;

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -101,6 +102,8 @@ void AchievementMenuHandler::SetActiveMenu(bool active) {
 void AchievementMenuHandler::Claim(const AchievementPanel& panel, AchievementData& data) {
     if (!data.IsClaimable()) return;
     const Node& button = panel.ClaimButton().GetNode();
+    // The reward and the claimed tier are saved together, so that a crash can neither lose nor repeat the reward.
+    const PreferenceBatch claim;
     yelnSettings_->IncomeSettings().currency->AddCurrency(data.ClaimGroup().reward, &button, nullptr, {}, 0, false,
                                                           "null");
     FireClaimParticles(button.Position());

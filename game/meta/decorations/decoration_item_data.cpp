@@ -57,9 +57,12 @@ void DecorationItemData::Construct(Handle<ISaveService> saveService, Handle<Sign
     signalBus->Subscribe<SelectedDecorationStepChangedSignal>(this, &DecorationItemData::HandleDecorationStepBought);
     signalBus->Subscribe<HighlightedDecorationStepChangedSignal>(this,
                                                                  &DecorationItemData::HandleHighlightedStepChanged);
+    // Only a first start stores the initial level: a record that is there but cannot be read is left as it is.
+    const bool isFirstStart = !Saves().Has(Guid());
     Load();
     if (CurrentStepLevel() == 0 && initialLevel_ != 0) {
-        OwnAndShow(initialLevel_);
+        Own(initialLevel_);
+        if (isFirstStart) Save();
         Log::Info("data");
     }
 }
@@ -74,7 +77,8 @@ void DecorationItemData::Detach() {
 void DecorationItemData::Load() {
     playerData_ = Saves().Get<PlayerData>(Guid());
     if (CurrentStepLevel() > std::ssize(itemSteps_)) {
-        Log::Error("The decoration {} has no level {}; using the default.", Name(), CurrentStepLevel());
+        Log::Error("The decoration {} has no level {}; using the default, and keeping the record as it is.", Name(),
+                   CurrentStepLevel());
         playerData_ = {};
     }
 }
@@ -117,9 +121,13 @@ int DecorationItemData::LevelOf(const DecorationItemStep* step) const {
     return step && step->data_ == this ? step->Level() : 0;
 }
 
-void DecorationItemData::OwnAndShow(int level) {
+void DecorationItemData::Own(int level) {
     if (!IsStepBought(level - 1)) playerData_.purchasedSteps.push_back(level - 1);
     playerData_.currentStepLevel = level;
+}
+
+void DecorationItemData::OwnAndShow(int level) {
+    Own(level);
     Save();
 }
 

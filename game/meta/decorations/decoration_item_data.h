@@ -82,6 +82,8 @@ private:
     void HandleHighlightedStepChanged(const HighlightedDecorationStepChangedSignal& signal);
     /// 0 for a step of another item.
     int LevelOf(const DecorationItemStep* step) const;
+    /// Shows the level and counts its step as bought, in memory only.
+    void Own(int level);
     void OwnAndShow(int level);
 
     std::vector<DecorationItemStep> itemSteps_;

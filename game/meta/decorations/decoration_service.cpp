@@ -1,6 +1,7 @@
 #include "game/meta/decorations/decoration_service.h"
 
 #include "engine/di/signal_bus.h"
+#include "engine/storage/preferences.h"
 #include "game/core/save/save_service.h"
 #include "game/core/yeln.h"
 #include "game/core/yeln_settings.h"
@@ -55,6 +56,8 @@ void DecorationService::OnDecorationItemBought(bool spendCurrency) {
     // Past the end of the order the last step is bought again; an item shown above it buys its shown level instead.
     DecorationItemStep* shown = next.Data()->CurrentStep();
     DecorationItemStep& step = shown && shown->Level() > next.Level() ? *shown : next;
+    // The price, the step and the place in the order are saved together.
+    const PreferenceBatch purchase;
     if (spendCurrency) {
         CurrencyData& currency = *priceSettings_.currency;
         currency.SetCurrency(currency.Currency() - GetCurrentPrice(), false, false, "null");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -93,6 +94,8 @@ void DecorationUpgradePopupCell::SetButton(bool isSelected) {
 void DecorationUpgradePopupCell::TryPurchase() {
     const DecorationItemStep& step = *decorationItemStep_;
     if (step.CanPurchase()) {
+        // The price and the step are saved together, so that a crash cannot keep one without the other.
+        const PreferenceBatch purchase;
         step.Currency().AddCurrency(-step.Price(), false, false, "null");
         CompletePurchase();
     } else {
@@ -106,6 +109,8 @@ void DecorationUpgradePopupCell::OnRewardedSuccess(bool success) {
 }
 
 void DecorationUpgradePopupCell::CompletePurchase() {
+    // The item's record and what the achievements count of it.
+    const PreferenceBatch purchase;
     onPurchaseAudioPlayer_.Play(*audioService_);
     isBought_ = true;
     signalBus_->Fire(SelectedDecorationStepChangedSignal{decorationItemStep_});

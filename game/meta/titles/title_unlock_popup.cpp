@@ -1,6 +1,7 @@
 #include "game/meta/titles/title_unlock_popup.h"
 
 #include "engine/assets/fields.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -149,6 +150,8 @@ void TitleUnlockPopup::SetTitleLerpTo(float lerp) {
 
 void TitleUnlockPopup::OnRewardedSuccess(bool success) {
     if (success) {
+        // The title and what the achievements count of it are saved together.
+        const PreferenceBatch unlock;
         Unlock(true);
         if (rewardedAchievementHandler_) rewardedAchievementHandler_->Evaluate();
     }
@@ -156,6 +159,7 @@ void TitleUnlockPopup::OnRewardedSuccess(bool success) {
 }
 
 void TitleUnlockPopup::Unlock(bool premium) {
+    const PreferenceBatch unlock;
     titleService_->UnlockTitle(titleIndex_, premium);
     if (titleAchievementHandler_) titleAchievementHandler_->Evaluate(titleIndex_);
 }

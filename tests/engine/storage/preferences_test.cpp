@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/base/files.h"
+#include "engine/storage/database.h"
 #include "tests/support/fixtures.h"
 
 namespace Engine {
@@ -11,9 +12,37 @@ namespace {
 
 class PreferencesTest : public Testing::RuntimeTest {
 protected:
+    /// Closes the file, which folds its log into it.
+    void Close() { Preferences::Open(folder.Path() / "other.db"); }
+    std::int64_t Count(std::string_view sql) { return Database(file).Run(sql).at(0).Integer(0); }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "saves/preferences.db";
 };
+
+/// Changes one byte of `key` in the page of the key's index, and nothing in the table.
+void DamageTheIndexEntryOf(const std::filesystem::path& file, std::string_view key) {
+    std::int64_t root = 0, pageSize = 0;
+    {
+        Database database(file);
+        root = database.Run("SELECT rootpage FROM sqlite_schema WHERE type = 'index'").at(0).Integer(0);
+        pageSize = database.Run("PRAGMA page_size").at(0).Integer(0);
+    }
+    std::string bytes = ReadFile(file).value();
+    const std::size_t page = (root - 1) * pageSize, at = bytes.find(key, page);
+    ASSERT_LT(at, page + pageSize);
+    bytes[at + 1] ^= 1;
+    ASSERT_TRUE(WriteFile(file, bytes));
+}
+
+void DropThePrimaryKey(const std::filesystem::path& file) {
+    Database database(file);
+    for (const char* step :
+         {"CREATE TABLE keyless (key TEXT, type INTEGER, value)", "INSERT INTO keyless SELECT * FROM preferences",
+          "DROP TABLE preferences", "ALTER TABLE keyless RENAME TO preferences"}) {
+        database.Run(step);
+    }
+}
 
 TEST_F(PreferencesTest, KeepsOneTypedSlotPerKeyAcrossStarts) {
     const std::string binary("a\0'\xff", 4);
@@ -68,9 +97,8 @@ TEST_F(PreferencesTest, MovesEachDamagedFileAsideAndSaysSo) {
 }
 
 TEST_F(PreferencesTest, OneBadByteNeverLocksThePlayerOut) {
-    const auto close = [this] { Preferences::Open(folder.Path() / "other.db"); };
     Preferences::Open(file);
-    close();
+    Close();
     const std::string sound = *ReadFile(file);
     // The two format versions in the header, and the name of a column.
     for (const std::size_t at : {std::size_t{18}, std::size_t{47}, sound.find("value")}) {
@@ -79,9 +107,61 @@ TEST_F(PreferencesTest, OneBadByteNeverLocksThePlayerOut) {
         ASSERT_TRUE(WriteFile(file, damaged));
         ASSERT_NO_THROW(Preferences::Open(file)) << at;
         EXPECT_TRUE(Preferences::SetInt("level", 1)) << at;
-        close();
+        Close();
     }
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-3"));
+}
+
+TEST_F(PreferencesTest, AKeyIsStoredOnceAfterItsIndexWasDamagedOrLost) {
+    for (const bool isKeyless : {false, true}) {
+        std::filesystem::remove(file);
+        Preferences::Open(file);
+        for (const char* key : {"alpha", "level", "zeta"}) Preferences::SetInt(key, 25);
+        Close();
+        isKeyless ? DropThePrimaryKey(file) : DamageTheIndexEntryOf(file, "level");
+        // Without its key the table takes a key twice, as a win did, and the later row is the one that holds.
+        if (isKeyless) Database(file).Run("INSERT INTO preferences VALUES ('level', 0, 24)");
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("level"), isKeyless ? 24 : 25);
+        Preferences::SetInt("level", 26);
+        Close();
+
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("level"), 26);
+        EXPECT_EQ(Preferences::GetInt("zeta"), 25);
+        Close();
+        EXPECT_EQ(Count("SELECT count(*) FROM preferences WHERE key = 'level'"), 1);
+        EXPECT_EQ(Database(file).Run("PRAGMA integrity_check").at(0).Text(0), "ok");
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    }
+}
+
+TEST_F(PreferencesTest, ABatchIsWrittenWholeOrNotAtAll) {
+    const auto buyAndDie = [this](bool isDoneFirst) {
+        Preferences::Open(file);
+        {
+            const PreferenceBatch purchase;
+            Preferences::SetInt("gems", 50);
+            {
+                const PreferenceBatch inner;
+                Preferences::SetInt("sofa", 1);
+            }
+            EXPECT_EQ(Preferences::GetInt("sofa"), 1);
+            if (!isDoneFirst) std::raise(SIGKILL);
+        }
+        std::raise(SIGKILL);
+    };
+    Preferences::Open(file);
+    Preferences::SetInt("gems", 100);
+    EXPECT_EXIT(buyAndDie(false), testing::KilledBySignal(SIGKILL), "");
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("gems"), 100);
+    EXPECT_FALSE(Preferences::HasKey("sofa"));
+
+    EXPECT_EXIT(buyAndDie(true), testing::KilledBySignal(SIGKILL), "");
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("gems"), 50);
+    EXPECT_EQ(Preferences::GetInt("sofa"), 1);
 }
 
 TEST_F(PreferencesTest, SaysPlainlyWhenTheFolderCannotBeWritten) {

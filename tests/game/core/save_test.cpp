@@ -57,6 +57,10 @@ TEST_F(Saving, ADamagedValueIsLoggedOnceReadAsTheDefaultAndLeftAlone) {
         EXPECT_EQ(Preferences::GetString(damaged), damaged);
         EXPECT_THAT(TakeErrors(), SizeIs(1)) << damaged;
     }
+    Preferences::SetInt("number", 25);
+    EXPECT_EQ(saves.Get("number", 3), 3);
+    EXPECT_EQ(Preferences::GetInt("number"), 25);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 TEST_F(Saving, ArraysKeepTheirStoredLayout) {

@@ -86,7 +86,7 @@ TEST_F(MetaRecords, TheNextDecorationIsAboveWhatTheUpgradePopupHasShown) {
     EXPECT_EQ(shown, "324 334 334 334 ") << "B is the only item left to upgrade, and C stays above the order's end";
 }
 
-TEST_F(MetaRecords, ACorruptDecorationIsLoggedAndReadAsTheDefault) {
+TEST_F(MetaRecords, ACorruptDecorationIsLoggedReadAsTheDefaultAndLeftAsItIs) {
     Preferences::SetString("sound", R"({"currentStepLevel":3})");
     int number = 0;
     for (const char* stored : {"{", "[2]", R"({"currentStepLevel":"2"})", R"({"currentStepLevel":-1})",
@@ -94,6 +94,7 @@ TEST_F(MetaRecords, ACorruptDecorationIsLoggedAndReadAsTheDefault) {
         const std::string name = fmt::format("item{}", ++number);
         Preferences::SetString(name, stored);
         EXPECT_EQ(Item(name, 1)->CurrentStepLevel(), 1) << stored;
+        EXPECT_EQ(Preferences::GetString(name), stored);
         EXPECT_THAT(TakeErrors(), SizeIs(1)) << stored;
     }
     EXPECT_EQ(Item("sound", 1)->CurrentStepLevel(), 3);

@@ -99,13 +99,16 @@ TEST_F(BackendServerTest, ServesRangesOfAssetsAndNothingOutsideTheirFolder) {
     EXPECT_EQ(client.Get("/cdn/..%2Fcredentials.json")->status, 404);
 }
 
-TEST(BackendServer, MakesItsOwnSecretAndLetsNoSecondServerShareItsPort) {
-    const Engine::TemporaryFolder one, two;
+TEST(BackendServer, MakesItsOwnSecretAndLetsNoSecondServerShareItsPortOrItsFolder) {
+    const Engine::TemporaryFolder one, two, three;
     const BackendServer first(one.Path()), second(two.Path());
     EXPECT_NE(first.ClientSecret(), second.ClientSecret());
     EXPECT_EQ(fs::status(one.Path() / "credentials.json").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_THROW(BackendServer(two.Path(), first.Port()), std::runtime_error);
+    EXPECT_THAT([&] { BackendServer(three.Path(), first.Port()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot listen")));
+    EXPECT_THAT([&] { BackendServer{two.Path()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(two.Path().string())));
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "app/playtest/framing.h"
+
+#include "app/playtest/hand.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/menus/game_play_menu.h"
+#include "game/levels/menus/level_canvas_handler.h"
+#include "standins/adverts/advert_view.h"
+
+namespace App::Framing {
+namespace {
+
+/// A graphic fainter than this is not seen.
+constexpr float kFaintest = 0.05f;
+/// A renderer scaled below this has shrunk away, though its vertices still meet in a point on the screen.
+constexpr float kSmallestScale = 0.01f;
+/// A vertex more of the skin than this belongs to the patient.
+constexpr float kSkin = 0.5f;
+
+float Alpha(const Graphic& graphic) {
+    float alpha = graphic.Alpha();
+    for (const Node* node = &graphic.GetNode(); node; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+/// Of a point on an interface node, as its root canvas draws it.
+Vec2 ScreenPointOf(const Node& node, Vec2 local) {
+    const Vec3 world = node.TransformPoint(Vec3(local, 0));
+    const auto* canvas = node.GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->Root().WorldCamera() : nullptr;
+    return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
+}
+
+/// Around what is drawn below `root` and seen, but for hints. Empty, with min above max, when nothing is.
+Rect DrawnArea(const Node& root) {
+    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Graphic* graphic : root.GetComponentsInChildren<Graphic>()) {
+        if (Alpha(*graphic) < kFaintest || graphic->GetNode().GetComponentInParent<BaseHandTutorial>()) continue;
+        if (const auto* text = dynamic_cast<const Text*>(graphic); text && text->GetText().empty()) continue;
+        const Rect local = graphic->Area();
+        if (local.Size().x <= 0 || local.Size().y <= 0) continue;
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 point = ScreenPointOf(graphic->GetNode(), corner);
+            drawn.min = glm::min(drawn.min, point);
+            drawn.max = glm::max(drawn.max, point);
+        }
+    }
+    return drawn;
+}
+
+template <class Part>
+std::vector<const Node*> NodesOf() {
+    std::vector<const Node*> nodes;
+    for (const Part* part : Scenes::FindAll<Part>()) nodes.push_back(&part->GetNode());
+    return nodes;
+}
+
+float MinScale(const Node& node) {
+    const Vec3 scale = glm::abs(node.WorldScale());
+    return std::min({scale.x, scale.y, scale.z});
+}
+
+/// Calls `each` with a point on the screen and whether it is on the skin.
+void ProjectVertices(const Node& root, const std::function<void(Vec2, bool)>& each) {
+    const Camera& camera = *Camera::Main();
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || MinScale(renderer->GetNode()) < kSmallestScale) continue;
+        const Mat4 toWorld = renderer->MeshToWorld();
+        for (std::size_t part = 0; part < renderer->PartCount(); ++part) {
+            for (const ModelVertex& vertex : renderer->CurrentMesh(part).Geometry().vertices) {
+                each(Vec2(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)))), vertex.skin > kSkin);
+            }
+        }
+    }
+}
+
+float NearestTo(Vec2 point, const std::vector<Vec2>& points) {
+    float nearest = kInfinity;
+    for (const Vec2& other : points) nearest = std::min(nearest, glm::distance(point, other));
+    return nearest;
+}
+
+}  // namespace
+
+Rect PlayArea() {
+    Rect area{{0, 0}, Screen::Size()};
+    // The top bar is the level's own canvas and the menu over it: buttons, title, patients, step icons, gems.
+    std::vector<const Node*> topBar = NodesOf<LevelCanvasHandler>();
+    for (const Node* menu : NodesOf<GamePlayMenu>()) topBar.push_back(menu);
+    for (const Node* part : topBar) area.max.y = std::min(area.max.y, DrawnArea(*part).min.y);
+    for (const Node* banner : NodesOf<StandIns::AdvertView>()) {
+        area.min.y = std::max(area.min.y, DrawnArea(*banner).max.y);
+    }
+    return area;
+}
+
+float DepthInside(const Rect& area, Vec2 point) {
+    const Vec2 depth = glm::min(point - area.min, area.max - point);
+    return std::min(depth.x, depth.y) / Hand::Scale();
+}
+
+float Sight::ShareOutside(const Rect& area) const {
+    if (head.empty()) return area.Contains(point) ? 0.f : 1.f;
+    const auto outside = std::ranges::count_if(head, [&](Vec2 vertex) { return !area.Contains(vertex); });
+    return static_cast<float>(outside) / static_cast<float>(head.size());
+}
+
+Sight See(const ToolHandler& tool) {
+    Sight sight;
+    sight.point = Vec2(Camera::Main()->WorldToScreenPoint(tool.WorkingPoint().Position()));
+    std::vector<Vec2> head;
+    ProjectVertices(tool.Head(), [&](Vec2 vertex, bool) { head.push_back(vertex); });
+    if (&tool.Head() != &tool.GetNode()) {
+        ProjectVertices(tool.GetNode(), [&](Vec2 vertex, bool) { sight.others.push_back(vertex); });
+    }
+    // A working point may lie off the tool, as between two fingers: the head is then the part nearest to it.
+    const auto nearest =
+        std::ranges::min_element(head, {}, [&](Vec2 vertex) { return glm::distance(vertex, sight.point); });
+    const Vec2 anchor = nearest == head.end() ? sight.point : *nearest;
+    const float reach = kHeadReach * Hand::Scale();
+    for (const Vec2& vertex : head) {
+        (glm::distance(vertex, anchor) <= reach ? sight.head : sight.others).push_back(vertex);
+    }
+    return sight;
+}
+
+std::optional<std::pair<Vec2, Vec2>> HintGesture() {
+    for (const BaseHandTutorial* hint : Scenes::FindAll<BaseHandTutorial>()) {
+        if (hint->GetUIState() != UIState::IsVisible || hint->HandSize() == Vec2() || hint->AppearPositions().empty())
+            continue;
+        const Vec2 start = Canvas::ToScreen(hint->AppearPositions().front());
+        const auto* slide = dynamic_cast<const SlideHandTutorial*>(hint);
+        return std::pair(start, slide ? Canvas::ToScreen(slide->To()) : start);
+    }
+    return std::nullopt;
+}
+
+float DistanceToWork(Vec2 point, const Sight& tool, const std::vector<Handle<DiseaseHandler>>& ailments) {
+    // The working point need not be on the tool's surface, and only what is drawn can be seen.
+    float nearest = std::min(NearestTo(point, tool.head), NearestTo(point, tool.others));
+    const Camera& camera = *Camera::Main();
+    for (const Handle<DiseaseHandler>& ailment : ailments) {
+        if (!ailment || ailment->IsCompleted()) continue;
+        const Node& node = ailment->GetNode();
+        nearest = std::min(nearest, glm::distance(point, Vec2(camera.WorldToScreenPoint(node.Position()))));
+        // The skin below an ailment may reach far around it, and counts only for one that is all skin, as cracks are.
+        std::vector<Vec2> own, skin;
+        ProjectVertices(node, [&](Vec2 vertex, bool isSkin) { (isSkin ? skin : own).push_back(vertex); });
+        nearest = std::min(nearest, NearestTo(point, own.empty() ? skin : own));
+    }
+    return nearest / Hand::Scale();
+}
+
+Json Figure(float value) {
+    return std::round(value * 100.0) / 100;
+}
+
+}  // namespace App::Framing
