@@ -187,8 +187,12 @@ void SetReports(bool enabled) {
 
 void AnalyticsSdkWrapper::Prepare(const YelnFrameworkSettings& settings) {
     YelnLog::Log(kTag, "Preparing the analytics SDK.");
-    const std::string gameKey(Trim(settings.AnalyticsSdkKeys.GameKey.Text()));
-    const std::string secretKey(Trim(settings.AnalyticsSdkKeys.SecretKey.Text()));
+    // An absent key registers as the empty one, as an absent value of the running platform does.
+    const auto keyText = [](const std::optional<YelnPlatformSpecificString>& key) {
+        return std::string(Trim(key.value_or(YelnPlatformSpecificString()).Text()));
+    };
+    const std::string gameKey = keyText(settings.AnalyticsSdkKeys.GameKey);
+    const std::string secretKey = keyText(settings.AnalyticsSdkKeys.SecretKey);
     Sdk& sdk = TheSdk();
     sdk.SetKeys(Sdk::Platform::iOS, gameKey, secretKey);
     if (Device::Facts().platform == Platform::Android) {

@@ -1,9 +1,12 @@
 #include "app/playtest/clinic_visitor.h"
 #include "app/playtest/gesture.h"
 #include "app/playtest/way_through.h"
+#include "engine/host/screen.h"
 #include "engine/input/camera_rig.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_animation.h"
@@ -607,6 +610,66 @@ TEST_P(LobbyOnScreen, KeepsEveryLabelWithinItsPlace) {
     GetHand().Wait(1s);
     ASSERT_TRUE(Scenes::FindFirst<TitleProgressBarUI>());
     look("level won");
+}
+
+/// Where a decoration's bubble is drawn, with its dot, when it is seen at all.
+std::optional<Rect> DrawnArea(const DecorationItemBubble& bubble) {
+    constexpr float kUnseen = 0.05f;
+    const Camera& camera = *Camera::Main();
+    std::optional<Rect> area;
+    for (const SpriteRenderer* picture : bubble.GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!picture->IsEnabled() || picture->GetColor().a < kUnseen) continue;
+        const Bounds bounds = picture->WorldBounds();
+        for (const Vec3& corner : {bounds.min, bounds.max, Vec3(bounds.min.x, bounds.max.y, bounds.min.z),
+                                   Vec3(bounds.max.x, bounds.min.y, bounds.max.z)}) {
+            const Vec2 point(camera.WorldToScreenPoint(corner));
+            area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+        }
+    }
+    return area;
+}
+
+TEST_P(LobbyOnScreen, KeepsTheDecorationBubblesSmallAndClearOfTheButtonsAndTheBanner) {
+    constexpr float kMostShareOfHeight = 0.12f;
+    Launch([](Options& options) { options.size = GetParam().size; });
+    if (!GetParam().hasBanner) Configure({{"mediationAutoShowBanner", false}});
+    SetGems(5000);
+    Enter();
+    if (GetParam().hasBanner) player->GoOnUntil([] { return YelnFramework::IsBannerLoaded; });
+    Tap("decor");
+    const Node& menu = Scenes::FindFirst<MetaDecorationMenu>()->GetNode();
+    std::vector<std::pair<std::string, Rect>> interface;
+    for (const char* part : {"Back", "GemCounter"}) {
+        interface.emplace_back(part, CanvasSystem::ScreenRectOf(*menu.FindDescendant(part)));
+    }
+    for (const Canvas* canvas : Scenes::FindAll<Canvas>()) {
+        if (canvas->GetNode().Name() == "Banner" && canvas->IsActiveAndEnabled()) {
+            interface.emplace_back("banner", CanvasSystem::ScreenRectOf(*canvas->GetNode().FindDescendant("Strip")));
+        }
+    }
+
+    // Every corner of the view's box, and its middle, from afar and from the closest.
+    auto& keeper = *Scenes::FindFirst<MaintainDistance>();
+    Node& pivot = *keeper.GetNode().Parent();
+    const Vec3 start = pivot.Position();
+    int seen = 0;
+    for (const float zoom : {keeper.Distance(), keeper.ClampMin()}) {
+        for (const Vec2& shift : {Vec2(0, 0), Vec2(-3, -2), Vec2(-3, 2), Vec2(3, -2), Vec2(3, 2)}) {
+            keeper.SetDistance(zoom);
+            pivot.SetPosition(start + Vec3(shift, 0));
+            GetHand().Wait(0.5s);
+            for (const DecorationItemBubble* bubble : Scenes::FindAll<DecorationItemBubble>()) {
+                const std::optional<Rect> area = DrawnArea(*bubble);
+                if (!area) continue;
+                ++seen;
+                const std::string where =
+                    fmt::format("{} at {} ({}, {})", bubble->GetNode().Path(), zoom, shift.x, shift.y);
+                EXPECT_LE(area->Size().y, kMostShareOfHeight * static_cast<float>(Screen::Height())) << where;
+                for (const auto& [name, rect] : interface) EXPECT_FALSE(Overlap(*area, rect)) << where << " " << name;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyOnScreen,

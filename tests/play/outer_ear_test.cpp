@@ -110,6 +110,43 @@ TEST_F(OuterEar, TheEarGivesWithTheBarAndSpringsBack) {
     EXPECT_THAT(bar.ToolMoveTarget().Position(), IsNear(ear.GetOptionalTransform(bar.Data())->Position()));
 }
 
+TEST_F(OuterEar, ATimedBlendOfTheHeadStepsOnlyInTheFramesAfterItStarts) {
+    class FrameHook : public Component {
+    public:
+        std::function<void()> once;
+
+    private:
+        void OnUpdate() override {
+            if (once) std::exchange(once, {})();
+        }
+    };
+    Enter<DiseaseRemovePiercingStep2>("piercing_bar", 2);
+    auto& ear = *Scenes::FindFirst<EarOutsideHandler>();
+    const auto& skin = ear.GetNode().FindDescendant("Skin")->Require<MeshRenderer>();
+    auto& hook = ear.GetNode().AddComponent<FrameHook>();
+    constexpr int kKey = 0;
+    constexpr Seconds kFrame(0.2f);
+    const auto blend = [&] { ear.SetBodyBlendShapeKeysAsync(kKey, 1, 0.5s); };
+    const auto weightsOver = [&](int frames) {
+        std::vector<float> weights;
+        for (; frames > 0; --frames) {
+            application->Step(kFrame);
+            weights.push_back(skin.BlendShapeWeight(kKey));
+        }
+        return weights;
+    };
+    const auto near = [](float weight) { return testing::FloatNear(weight, 0.01f); };
+
+    ear.SetBodyBlendShapeKeys(kKey, 0.2f);
+    blend();
+    EXPECT_THAT(weightsOver(3), testing::ElementsAre(near(52), near(84), near(100))) << "started between frames";
+
+    ear.SetBodyBlendShapeKeys(kKey, 0.2f);
+    hook.once = blend;
+    EXPECT_THAT(weightsOver(4), testing::ElementsAre(near(20), near(52), near(84), near(100)))
+        << "started in a frame's update";
+}
+
 TEST_F(OuterEar, EachBurstOfSqueezingGrowsATubeUntilThePimpleIsGone) {
     const auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
     const auto tubes = [] { return Scenes::FindAll<CapsuleGenerator>().size(); };

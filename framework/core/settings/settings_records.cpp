@@ -71,6 +71,10 @@ Json ToJson(const YelnPlatformSpecificString& value) {
     return {{"iOS", textFor(Platform::Ios)}, {"android", textFor(Platform::Android)}};
 }
 
+Json ToJson(const std::optional<YelnPlatformSpecificString>& value) {
+    return value ? ToJson(*value) : Json();
+}
+
 Json ToJson(const AdUnitDetails& units) {
     return {{"BannerAdUnit", ToJson(units.BannerAdUnit)},
             {"InterstitialAdUnit", ToJson(units.InterstitialAdUnit)},

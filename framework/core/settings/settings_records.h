@@ -18,12 +18,12 @@ struct AdUnitDetails {
     YelnPlatformSpecificString AppOpenAdUnit;
 };
 
-/// The analytics SDK's credentials, which are never shown or logged.
+/// The analytics SDK's credentials, which are never shown or logged. Each is absent until authored or imported.
 struct AnalyticsSdkKeys {
     static void Describe(Fields<AnalyticsSdkKeys>& f);
 
-    YelnPlatformSpecificString GameKey;
-    YelnPlatformSpecificString SecretKey;
+    std::optional<YelnPlatformSpecificString> GameKey;
+    std::optional<YelnPlatformSpecificString> SecretKey;
 };
 
 struct UserPropertyData {
@@ -82,6 +82,8 @@ struct AdConfigDetails {
 };
 
 Json ToJson(const YelnPlatformSpecificString& value);
+/// Null for an absent value.
+Json ToJson(const std::optional<YelnPlatformSpecificString>& value);
 Json ToJson(const AdUnitDetails& units);
 Json ToJson(const AnalyticsSdkKeys& keys);
 Json ToJson(const std::vector<ReachLevelEvent>& events);

@@ -61,8 +61,8 @@ ValidationResult SettingsValidator::Validate(const YelnFrameworkSettings& settin
     const auto required = std::make_shared<YelnRequiredAttribute>();
     const auto text = std::make_shared<YelnRequiredStringAttribute>();
     const ValidatedObject keys{"AnalyticsSdkKeys",
-                               {{"GameKey", settings.AnalyticsSdkKeys.GameKey, {text}},
-                                {"SecretKey", settings.AnalyticsSdkKeys.SecretKey, {text}}}};
+                               {{"GameKey", OrAbsent(settings.AnalyticsSdkKeys.GameKey), {text}},
+                                {"SecretKey", OrAbsent(settings.AnalyticsSdkKeys.SecretKey), {text}}}};
     const ValidatedObject record{
         "YelnFrameworkSettings",
         {{"AnalyticsSdkKeys", keys, {required}},

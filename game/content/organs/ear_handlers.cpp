@@ -1,5 +1,6 @@
 #include "game/content/organs/ear_handlers.h"
 
+#include "engine/async/waits.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -50,12 +51,18 @@ void EarOutsideHandler::SetBodyBlendShapeKeys(int key, float v) {
     bodyRenderer_->SetBlendShapeWeight(key, Clamp01(v) * kFullWeight);
 }
 
-void EarOutsideHandler::SetBodyBlendShapeKeysAsync(int key, float target, Seconds time) {
-    if (time <= 0s) return;
-    MeshRenderer* body = &*bodyRenderer_;
-    Tween::Value(body, body->BlendShapeWeight(key), Clamp01(target) * kFullWeight, time, [body, key](float weight) {
-        body->SetBlendShapeWeight(key, weight);
-    }).Ease(Ease::Linear);
+Task<> EarOutsideHandler::SetBodyBlendShapeKeysAsync(int key, float target, Seconds time) {
+    if (time <= 0s) co_return;
+    const float start = bodyRenderer_->BlendShapeWeight(key);
+    const float end = Clamp01(target) * kFullWeight;
+    // Each step waits for a frame first, so that a blend started in a frame's update makes none of its way in that
+    // frame, exactly as one started between frames.
+    for (Seconds elapsed = 0s; elapsed < time;) {
+        co_await NextFrame();
+        if (!bodyRenderer_) co_return;
+        elapsed += Seconds(Time::Delta());
+        bodyRenderer_->SetBlendShapeWeight(key, start + (end - start) * Clamp01(elapsed / time));
+    }
 }
 
 void EarHandler::Describe(Fields<EarHandler>& f) {

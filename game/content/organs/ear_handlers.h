@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/scene/template.h"
 #include "game/content/organs/organ_data_helper.h"
 
@@ -14,8 +15,9 @@ public:
     Node* GetOptionalTransform(const DiseaseData* diseaseData) const;
     // Blend shapes of the head, from 0 to 1.
     void SetBodyBlendShapeKeys(int key, float v);
-    /// A `time` of zero changes nothing.
-    void SetBodyBlendShapeKeysAsync(int key, float target, Seconds time);
+    /// Moves a blend shape linearly to `target` (from 0 to 1) over `time`, one step after each frame. A `time` of zero
+    /// changes nothing.
+    Task<> SetBodyBlendShapeKeysAsync(int key, float target, Seconds time);
 
 private:
     Handle<MeshRenderer> bodyRenderer_;

@@ -122,7 +122,7 @@ TEST_F(YelnAnalyticsTest, NeitherTheDeviceIdNorAKeyIsLogged) {
 
     EXPECT_THAT(log, HasSubstr("Setting User Property : is_new_user  *****  1"));
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("this-very-device"), HasSubstr(server.ClientSecret()),
-                               HasSubstr(YelnFramework::Settings().AnalyticsSdkKeys.SecretKey.Text()))));
+                               HasSubstr(YelnFramework::Settings().AnalyticsSdkKeys.SecretKey->Text()))));
 }
 
 TEST_F(YelnAnalyticsTest, EarlyEventsWaitForTheSdkUnlessConsentIsWithdrawn) {

@@ -65,7 +65,7 @@ TEST_F(SettingsTest, TheShippedRecordIsValidAndAGapIsNamed) {
     shipped.AppleStoreId = "";
     EXPECT_TRUE(shipped.Validate());
 
-    shipped.AnalyticsSdkKeys.GameKey.SetValue("", Platform::Android);
+    shipped.AnalyticsSdkKeys.GameKey->SetValue("", Platform::Android);
     shipped.AppleStoreId.reset();
     shipped.adNetworkAppIdentifier->SetValue(std::nullopt, Platform::Android);
     EXPECT_FALSE(shipped.Validate());
@@ -74,6 +74,14 @@ TEST_F(SettingsTest, TheShippedRecordIsValidAndAGapIsNamed) {
                             "--AnalyticsSdkKeys\n----The GameKey is empty or null.\n"
                             "--Object Validation\n----Object is null.\n"
                             "--YelnFrameworkSettings\n----The adNetworkAppIdentifier is empty or null.\n"));
+}
+
+TEST_F(SettingsTest, AFreshRecordReportsEachAbsentValueItsMarksReach) {
+    const ValidationResult::ErrorMap expected = {
+        {"AnalyticsSdkKeys", {"The GameKey is empty or null.", "The SecretKey is empty or null."}},
+        {"Object Validation", std::vector<std::string>(4, "Object is null.")},
+        {"YelnFrameworkSettings", {"The adNetworkAppIdentifier is empty or null."}}};
+    EXPECT_EQ(SettingsValidator::Validate(settings).Errors(), expected);
 }
 
 TEST_F(SettingsTest, ARequiredIntegerHasBoundsAndIsNotZero) {
@@ -105,6 +113,7 @@ TEST_F(SettingsTest, TheKeysSheetReplacesIdsAndKeepsIndicesByPosition) {
     EXPECT_EQ(settings.MediationSdkKey(), "key");
     EXPECT_EQ(DumpJson(ToJson(settings.MediationAdUnits()->BannerAdUnit)), R"({"iOS":null,"android":"banner"})");
     EXPECT_EQ(settings.AnalyticsSdkKeys.GameKey, YelnPlatformSpecificString("game-i", "game-a"));
+    EXPECT_FALSE(settings.AnalyticsSdkKeys.SecretKey);
     EXPECT_THAT(settings.ReachDayEvents, ElementsAre(ReachDayEvent{1, {"first-i", "first"}},
                                                      ReachDayEvent{3, {std::nullopt, "second"}}, ReachDayEvent{0, {}}));
     EXPECT_EQ(settings.adNetworkAppIdentifier->Text(), "network");
