@@ -90,6 +90,8 @@ TEST_F(NailTools, TheLastNailLeavesWithTheTweezersIfTheFingerStaysDown) {
 
 TEST_F(NailTools, TheTweezersHoldTheTipWhereThePullHasJustBentIt) {
     Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7]}])");
+    // The step opens with its nails pulsing, which would move the tip after the tweezers have taken hold of it.
+    GetHand().Wait(2s);
     const auto nail = LockNearest();
     ASSERT_TRUE(nail);
     GetHand().Wait(0.3s);
