@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/levels/hints/hand_tutorials.h"
@@ -24,36 +25,18 @@ constexpr float kSmallestScale = 0.01f;
 /// A vertex more of the skin than this belongs to the patient.
 constexpr float kSkin = 0.5f;
 
-float Alpha(const Graphic& graphic) {
-    float alpha = graphic.Alpha();
-    for (const Node* node = &graphic.GetNode(); node; node = node->Parent()) {
-        if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
-    }
-    return alpha;
-}
-
-/// Of a point on an interface node, as its root canvas draws it.
-Vec2 ScreenPointOf(const Node& node, Vec2 local) {
-    const Vec3 world = node.TransformPoint(Vec3(local, 0));
-    const auto* canvas = node.GetComponentInParent<Canvas>();
-    const Camera* camera = canvas ? canvas->Root().WorldCamera() : nullptr;
-    return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
-}
-
 /// Around what is drawn below `root` and seen, but for hints. Empty, with min above max, when nothing is.
 Rect DrawnArea(const Node& root) {
     Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Graphic* graphic : root.GetComponentsInChildren<Graphic>()) {
-        if (Alpha(*graphic) < kFaintest || graphic->GetNode().GetComponentInParent<BaseHandTutorial>()) continue;
+        if (graphic->GetNode().GetComponentInParent<BaseHandTutorial>()) continue;
         if (const auto* text = dynamic_cast<const Text*>(graphic); text && text->GetText().empty()) continue;
         const Rect local = graphic->Area();
         if (local.Size().x <= 0 || local.Size().y <= 0) continue;
-        for (const Vec2& corner :
-             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-            const Vec2 point = ScreenPointOf(graphic->GetNode(), corner);
-            drawn.min = glm::min(drawn.min, point);
-            drawn.max = glm::max(drawn.max, point);
-        }
+        const ScreenPose pose = CanvasSystem::PoseOf(graphic->GetNode());
+        if (graphic->Alpha() * pose.tint.a < kFaintest) continue;
+        const Rect area = pose.ScreenBounds(local);
+        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
     }
     return drawn;
 }

@@ -44,8 +44,7 @@ void WorldMarker::OnLateUpdate() {
     if (!camera) return;
     KeepToSize(*camera);
     const float target = IsCovered(*camera) ? 0 : 1;
-    const float step = kFadePerSecond * Time::Delta();
-    Show(visibility_ < target ? std::min(visibility_ + step, target) : std::max(visibility_ - step, target));
+    Show(MoveTowards(visibility_, target, kFadePerSecond * Time::Delta()));
 }
 
 void WorldMarker::KeepToSize(const Camera& camera) {
