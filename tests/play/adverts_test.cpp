@@ -8,6 +8,7 @@
 #include "framework/core/yeln_framework.h"
 #include "standins/adverts/local_adverts.h"
 #include "tests/play/interface_fixture.h"
+#include "tests/support/interface.h"
 
 namespace App {
 namespace {
@@ -178,6 +179,23 @@ TEST_F(Adverts, AShowRequestedFromACompletionHasItsOwnCompletionAndTimer) {
     EXPECT_THAT(TakeOutcomes(), IsEmpty());
     GetHand().Wait(1s);
     EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+}
+
+TEST_F(Adverts, ATapOnWhatIsAdvertisedIsAnsweredForAMoment) {
+    const auto answer = [] {
+        return std::ranges::count_if(Split(Testing::ShownTexts(), '\n'),
+                                     [](auto line) { return ContainsText(line, "would open here"); });
+    };
+    Begin();
+    YelnFramework::ShowInterstitial("test", {}, {}, false);
+    GetHand().Wait(0.5s);
+    ASSERT_TRUE(Tap("Want"));
+    EXPECT_EQ(answer(), 1);
+    GetHand().Wait(2s);
+    ASSERT_TRUE(Tap("Want"));
+    EXPECT_EQ(answer(), 1) << "one at a time";
+    GetHand().Wait(4s);
+    EXPECT_EQ(answer(), 0);
 }
 
 TEST_F(Adverts, SwitchingAdvertsOffLeavesOnlyThoseThePlayerAsksFor) {
