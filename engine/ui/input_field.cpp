@@ -79,7 +79,12 @@ void InputField::OnDisable() {
 void InputField::Type(std::string_view typed) {
     std::string accepted(typed);
     std::erase_if(accepted, [this](unsigned char byte) { return digitsOnly_ ? byte < '0' || byte > '9' : byte < ' '; });
-    if (accepted.empty()) return;
+    if (accepted.empty()) {
+        // A text that was authored rather than set hides the placeholder too.
+        if (placeholder_ && placeholder_->IsActiveSelf() != GetText().empty())
+            placeholder_->SetActive(GetText().empty());
+        return;
+    }
     const std::string before = isSelected_ ? std::string() : GetText();
     Select(false);
     SetValue(before + std::string(Utf8::Prefix(accepted, maxLength_ - Utf8::Length(before))));
