@@ -350,6 +350,10 @@ TEST(Process, KilledAtAnyWriteOfAVipWinPlaysTheNextRegularPatientInTheRoomThatTh
         Restart next(dataDir.Path());
         const std::string place = fmt::format("killed at write {}", killedAt);
         EXPECT_EQ(next.Levels().RoomMenuName(), room) << place;
+        // The number that the win raised keeps the offer away until the next level loads.
+        const bool isWon = next.Levels().CurrentLevelNumber() > kVipLevel;
+        EXPECT_TRUE(isWon || !end) << place;
+        EXPECT_EQ(Scenes::FindFirst<VIPLevelPopup>() != nullptr, !isWon) << place << " offers the VIP patient";
         ASSERT_TRUE(next.player.Advance()) << next.report.str();
         EXPECT_EQ(InLevel<LevelService>().CurrentLevelNumber(), kVipLevel) << place;
         EXPECT_EQ(InLevel<LevelService>().CurrentLevel()->Name(), level) << place;

@@ -81,7 +81,8 @@ void LevelService::ConvertOldLevelData() {
 void LevelService::Initialize() {
     levelSetupInstance_ = Assets::LoadCopy<LevelSetup>(settings_.levelSetup->Path());
     settings_.levelSetup->Init(saveService_);
-    SetCurrentLevel();
+    // A VIP level's raise is taken back only as the next level loads: until then the number keeps its offer away.
+    ChooseLevel();
     SetCurrentProgress(NumberToPlay());
 }
 
@@ -140,13 +141,17 @@ void LevelService::SetCurrentLevel() {
         saveService_->Delete(kVIPLevelWonKey);
         SetCurrentLevelNumber(number);
     }
+    ChooseLevel();
+}
+
+void LevelService::ChooseLevel() {
     if (!CurrentLevelSet()) return Log::Warning("Level set is null!");
 
     const LevelOrder order(Titles(), YelnFramework::GetHarbexAccountId().value_or(""));
     levelCount_ = order.Count();
     if (levelCount_ == 0) return Log::Warning("There are no levels!");
 
-    const int number = CurrentLevelNumber();
+    const int number = NumberToPlay();
     MiniGameData* vipLevel = nullptr;
     if (std::exchange(isVIPLevelActivated_, false)) vipLevel = settings_.levelSetup->GetVIPLevel(number);
     playingVIPLevel_ = vipLevel != nullptr;

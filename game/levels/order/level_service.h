@@ -106,6 +106,8 @@ private:
     const Title* TitleAt(int index) const;
     /// The number of the level that is played next, a raise for a VIP level aside.
     int NumberToPlay() const;
+    /// Chooses the current and the next level for that number.
+    void ChooseLevel();
 
     Handle<ISaveService> saveService_;
     Lazy<SceneService> sceneService_;
