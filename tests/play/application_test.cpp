@@ -76,6 +76,22 @@ TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
     }
 }
 
+TEST(Application, NeverReplacesTheAccountOrTheDeviceIdsUnseen) {
+    const TemporaryFolder folder;
+    { const Application first(Headless(folder.Path())); }
+    for (const char* name : {"harbex.registry", "kelvash.registry"}) {
+        // A file that this user may not read is read as this one is.
+        const std::filesystem::path registry = folder.Path() / "Harbex" / name;
+        std::filesystem::remove(registry);
+        std::filesystem::create_directories(registry);
+        EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr(registry.string()), testing::HasSubstr("--data-dir"))));
+        EXPECT_TRUE(std::filesystem::is_directory(registry)) << name;
+        std::filesystem::remove(registry);
+    }
+}
+
 TEST(Application, RunsNoFramesWhilePausedAndTakesScreenshotsWithoutADisplay) {
     const TemporaryFolder folder;
     Application application(Headless(folder.Path()));
