@@ -39,7 +39,7 @@ public:
         std::string Text(std::size_t column) const;
     };
 
-    /// Opens the file, creating it when it is missing.
+    /// Opens the file, creating it when it is missing. Its name is a path, never a URI.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with its "?" places filled from `arguments`, and answers its rows.
