@@ -44,6 +44,22 @@ TEST(Application, SaysPlainlyThatItCannotSave) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot save in")));
 }
 
+TEST(Application, RefusesAFolderOfOtherFilesAndLeavesItAsItWas) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(folder.Path().string() + " holds other files and no saved game"),
+                                   testing::HasSubstr("--data-dir"))));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // A folder that the game has saved in stays its own, whatever else is put there.
+    std::filesystem::remove(folder.Path() / "notes.txt");
+    { const Application first(Headless(folder.Path())); }
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_NO_THROW(Application(Headless(folder.Path())));
+}
+
 TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
     const TemporaryFolder folder;
     const std::filesystem::path keys = folder.Path() / "client_keys.json";
