@@ -53,7 +53,7 @@ std::string Database::Row::Text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const fs::path& file, bool isExclusive) : connection_(nullptr, sqlite3_close) {
     // A name that begins with "file:" would be read as a URI, which may name another file: an absolute path never
     // does, so the file opened is the one that the caller named, and locked.
     std::error_code failure;
@@ -71,6 +71,7 @@ Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close) {
         Fail();
     }
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    if (isExclusive) Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("PRAGMA journal_mode = WAL");
     // Waiting for the disk at every statement would cost frames; the log keeps the file whole without it.
     Run("PRAGMA synchronous = NORMAL");

@@ -184,7 +184,7 @@ public:
         isClearing_ = false;
         failure_.reset();
         CheckFormatVersions(file);
-        auto database = std::make_unique<Database>(file);
+        auto database = OpenDatabase(file);
         try {
             database->Run(fmt::format("CREATE TABLE IF NOT EXISTS preferences {}", kColumns));
             if (Examine(*database) == Health::Rebuildable) database = Rebuild(std::move(database), file);
@@ -274,6 +274,17 @@ public:
     }
 
 private:
+    static std::unique_ptr<Database> OpenDatabase(const fs::path& file) {
+        try {
+            return std::make_unique<Database>(file);
+        } catch (const DatabaseError& error) {
+            if (error.IsDamaged()) throw;
+            // A full disk has no room for the shared index of the file's log, which an exclusive connection keeps
+            // in memory instead: the game can go on from what the file holds.
+            return std::make_unique<Database>(file, true);
+        }
+    }
+
     static bool HasTable(Database& database) {
         return !database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").empty();
     }

@@ -1,9 +1,5 @@
 #include "engine/storage/preferences.h"
 
-#include <sqlite3.h>
-
-#include <array>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -12,6 +8,7 @@
 #include "engine/storage/database.h"
 #include "engine/storage/stored_counter.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/full_disk.h"
 
 namespace Engine {
 namespace {
@@ -46,38 +43,6 @@ void DamageTheIndex(const std::filesystem::path& file, std::string_view key = {}
     }
     ASSERT_TRUE(WriteFile(file, bytes));
 }
-
-/// While it lives, every write of SQLite to a file fails as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        for (std::size_t call = 0; call < kWrites.size(); ++call) {
-            kept_[call] = files_->xGetSystemCall(files_, kWrites[call]);
-            if (kept_[call]) files_->xSetSystemCall(files_, kWrites[call], kRefusals[call]);
-        }
-    }
-    ~FullDisk() {
-        for (std::size_t call = 0; call < kWrites.size(); ++call) {
-            if (kept_[call]) files_->xSetSystemCall(files_, kWrites[call], kept_[call]);
-        }
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    template <class... Place>
-    static ssize_t Refuse(int, const void*, std::size_t, Place...) {
-        errno = ENOSPC;
-        return -1;
-    }
-
-    static constexpr std::array<const char*, 3> kWrites{"write", "pwrite", "pwrite64"};
-    static inline const std::array<sqlite3_syscall_ptr, 3> kRefusals{
-        reinterpret_cast<sqlite3_syscall_ptr>(&Refuse<>), reinterpret_cast<sqlite3_syscall_ptr>(&Refuse<off_t>),
-        reinterpret_cast<sqlite3_syscall_ptr>(&Refuse<off64_t>)};
-    sqlite3_vfs* files_ = sqlite3_vfs_find(nullptr);
-    std::array<sqlite3_syscall_ptr, 3> kept_{};
-};
 
 void DropThePrimaryKey(const std::filesystem::path& file) {
     Database database(file);
@@ -258,7 +223,7 @@ TEST_F(PreferencesTest, ChangesThatTheDiskRefusedAreWrittenWholeWithTheNextWrite
         Preferences::SetInt("gems", 250);
         Preferences::SetInt("bench", 1);
         {
-            const FullDisk full;
+            const Testing::FullDisk full;
             std::optional<PreferenceBatch> purchase;
             if (isBatched) purchase.emplace();
             Preferences::SetInt("gems", 50);
@@ -286,7 +251,7 @@ TEST_F(PreferencesTest, TriesARefusedChangeAgainWhenNothingElseIsWritten) {
     Preferences::Open(file);
     Preferences::SetInt("gems", 250);
     {
-        const FullDisk full;
+        const Testing::FullDisk full;
         EXPECT_FALSE(Preferences::SetInt("gems", 50));
         runtime.StepFor(Seconds(5));
         EXPECT_EQ(Count("SELECT value FROM preferences WHERE key = 'gems'"), 250);
