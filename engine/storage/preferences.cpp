@@ -148,8 +148,11 @@ std::unique_ptr<Database> Rebuild(std::unique_ptr<Database> database, const fs::
         "SELECT key, type, value FROM preferences NOT INDEXED "
         "WHERE rowid IN (SELECT max(rowid) FROM preferences NOT INDEXED GROUP BY key)");
     const fs::path rebuilt = file.string() + ".rebuilt";
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(rebuilt.string() + suffix);
-    {
+    const auto removeRebuilt = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(rebuilt.string() + suffix);
+    };
+    removeRebuilt();
+    try {
         Database fresh(rebuilt);
         // Without a log the whole of it is in the one file when it closes.
         if (fresh.Run("PRAGMA journal_mode = DELETE").at(0).Text(0) != "delete") {
@@ -161,6 +164,9 @@ std::unique_ptr<Database> Rebuild(std::unique_ptr<Database> database, const fs::
             fresh.Run("INSERT INTO preferences VALUES (?, ?, ?)", {row.columns[0], row.columns[1], row.columns[2]});
         }
         fresh.Run("COMMIT");
+    } catch (const DatabaseError&) {
+        removeRebuilt();
+        throw;
     }
     database.reset();
     // The old file's log was read with the rows. Left beside the new file it would be taken for the new file's own.
