@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a row holds that no slot of this build can: a value of an unknown type code, or nothing at all. A read of any
-/// type takes it as that type when it is one; it is written back only as another value is set in its place.
+/// What a row holds that no slot of this build can: a value of an unknown type code, one that its type code cannot
+/// hold (text that is no number in an integer's row), or nothing at all. A read of any type takes it as that type when
+/// it is one; it is written back only as another value is set in its place.
 struct Untyped {
     std::int64_t type = 0;
     Database::Value value;
