@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "app/save_notice.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/alert_dialog.h"
+#include "tests/support/full_disk.h"
 
 namespace App {
 namespace {
@@ -42,6 +46,22 @@ TEST(Application, SaysPlainlyThatItCannotSave) {
     ASSERT_TRUE(WriteFile(folder.Path() / "file", ""));
     EXPECT_THAT([&] { Application(Headless(folder.Path() / "file/data")); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot save in")));
+}
+
+TEST(Application, RefusesAFolderOfOtherFilesAndLeavesItAsItWas) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(folder.Path().string() + " holds other files and no saved game"),
+                                   testing::HasSubstr("--data-dir"))));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // A folder that the game has saved in stays its own, whatever else is put there.
+    std::filesystem::remove(folder.Path() / "notes.txt");
+    { const Application first(Headless(folder.Path())); }
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_NO_THROW(Application(Headless(folder.Path())));
 }
 
 TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
@@ -90,6 +110,39 @@ TEST(Application, NeverReplacesTheAccountOrTheDeviceIdsUnseen) {
         EXPECT_TRUE(std::filesystem::is_directory(registry)) << name;
         std::filesystem::remove(registry);
     }
+}
+
+TEST(Application, TellsThePlayerInTheGameOnceARunThatItCannotSave) {
+    const TemporaryFolder folder;
+    {
+        const Application first(Headless(folder.Path()));
+        Preferences::SetInt("level", 7);
+    }
+    const auto notices = [] {
+        std::vector<AlertDialog*> found = Scenes::FindAll<AlertDialog>();
+        std::erase_if(found, [](const AlertDialog* dialog) { return dialog->Title() != SaveNotice::kTitle; });
+        return found;
+    };
+    std::optional<Testing::FullDisk> full(std::in_place);
+    // A game that is already there is played on from what the disk holds.
+    Application application(Headless(folder.Path()));
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    Assets::Define("build", R"({"firstScene": "scenes/Red"})");
+    Assets::Define("scenes/Red", R"({"nodes": [{"components": {"Camera": {"background": "#FF0000"}}}]})");
+    application.Start();
+    application.Step();
+    ASSERT_EQ(notices().size(), 1);
+    Preferences::SetInt("level", 8);
+    application.Step();
+    ASSERT_EQ(notices().size(), 1);
+    notices().front()->GetNode().Destroy();
+
+    full.reset();
+    EXPECT_TRUE(Preferences::SetInt("level", 9));
+    full.emplace();
+    Preferences::SetInt("level", 10);
+    for (int frame = 0; frame < 3; ++frame) application.Step();
+    EXPECT_THAT(notices(), testing::IsEmpty());
 }
 
 TEST(Application, RunsNoFramesWhilePausedAndTakesScreenshotsWithoutADisplay) {

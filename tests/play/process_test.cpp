@@ -464,6 +464,8 @@ TEST(Process, RefusesSizesAndDurationsThatCannotWorkWithOneLineThatGivesTheRange
         {{"sanavel-playtest", "--monkey", "0"}, durations},
         {{"sanavel-playtest", "--monkey", "-5"}, durations},
         {{"sanavel-playtest", "--monkey", "nan"}, durations},
+        {{"sanavel-playtest", "--monkey", "1e-50"}, durations},
+        {{"sanavel-playtest", "--monkey", "1e39"}, durations},
     };
     for (auto [arguments, complaint] : cases) {
         if (arguments.front() == "sanavel") arguments.insert(arguments.end(), {"--data-dir", dataDir.Path().string()});
