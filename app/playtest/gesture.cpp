@@ -34,7 +34,7 @@ std::vector<Handle<DiseaseHandler>> Treatment::Ailments() const {
 Handle<DiseaseHandler> Treatment::NearestAilment() {
     const auto& diseases = tool_.GetNode().GetContainer().Resolve<DiseaseService>();
     while (true) {
-        if (auto* nearest = diseases.GetClosestDisease(tool_.GetDiseaseData(), tool_.PivotTransform().Position())) {
+        if (auto* nearest = diseases.GetClosestDisease(tool_.GetDiseaseData(), tool_.WorkingPoint().Position())) {
             return nearest;
         }
         hand.Lift();
@@ -44,6 +44,14 @@ Handle<DiseaseHandler> Treatment::NearestAilment() {
 
 Vec2 Treatment::ScreenPoint(Vec3 world) {
     return Camera::Main()->WorldToScreenPoint(world);
+}
+
+float Treatment::SteerToward(Vec3 target, float speed) {
+    return SteerToward(tool_.WorkingPoint(), target, speed);
+}
+
+void Treatment::SteerTo(Vec3 target, float tolerance) {
+    SteerTo(tool_.WorkingPoint(), target, tolerance);
 }
 
 float Treatment::SteerToward(const Node& tip, Vec3 target, float speed) {
