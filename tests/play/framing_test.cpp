@@ -26,18 +26,10 @@ std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
 /// The cases that are known to fail with a hand that plays as a mouse does, until their levels are mended. Each is
 /// checked to fail still, so that a mended one is taken off the list.
 const std::set<std::string, std::less<>> kKnownFailures{
-    "Level18At1080x1920At30fps",       // vacuum_tool: the lump is not reached
-    "Level18At1080x1920At60fps",       // vacuum_tool: the lump is not reached
-    "Level18At540x960At30fps",         // vacuum_tool: the lump is not reached
-    "Level18At540x960At60fps",         // vacuum_tool: the lump is not reached
-    "Level9At1080x1920At30fps",        // hair_tool: not every hair is reached
-    "Level9At1080x1920At60fps",        // hair_tool: not every hair is reached
-    "Level9At540x960At30fps",          // hair_tool: not every hair is reached
-    "Level9At540x960At60fps",          // hair_tool: not every hair is reached
-    "vip_princessAt1080x1920At30fps",  // vacuum_tool: the lump is not reached
-    "vip_princessAt1080x1920At60fps",  // vacuum_tool: the lump is not reached
-    "vip_princessAt540x960At30fps",    // vacuum_tool: the lump is not reached
-    "vip_princessAt540x960At60fps",    // vacuum_tool: the lump is not reached
+    "Level9At1080x1920At30fps",  // hair_tool: one hair is not cut where it is seen
+    "Level9At1080x1920At60fps",  // hair_tool: one hair is not cut where it is seen
+    "Level9At540x960At30fps",    // hair_tool: one hair is not cut where it is seen
+    "Level9At540x960At60fps",    // hair_tool: one hair is not cut where it is seen
 };
 
 TEST_P(EveryStep, KeepsItsToolInSightAndItsHintOnTheWork) {

@@ -12,9 +12,7 @@ namespace App {
 /// rate. A run through the whole order stops at the first of them, so the tests that make one pass it when that is
 /// where it stopped. A level comes off this list when its cases are off `kKnownFailures` (framing_test.cpp).
 inline const std::set<std::string, std::less<>> kLevelsThatFail{
-    "arm_fuzzy",      // 9
-    "canal_swimmer",  // 18
-    "vip_princess",
+    "arm_fuzzy",  // 9
 };
 
 /// Passes a run that was won, and one whose first lost level is on `kLevelsThatFail`, which sets `stopped`.
