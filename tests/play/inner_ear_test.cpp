@@ -78,6 +78,35 @@ TEST_F(InnerEar, TheVacuumSucksFromTheTouchAfterTheLockAndNotWhilePaused) {
     EXPECT_EQ(lump->CurrentProgress(), progress);
 }
 
+TEST_F(InnerEar, OnePressHeldInTheGaugeEmptiesMostOfALump) {
+    const DiseaseHandler* lump = LockLump().LockedDisease();
+    ASSERT_TRUE(lump);
+    GetHand().Lift();
+    GetHand().Press();
+    GetHand().Wait(1.5s);
+    EXPECT_GT(lump->CurrentProgress(), 0.5f);
+}
+
+TEST_F(InnerEar, AVacuumDraggedOnALaterTouchLetsGoAndTheLumpKeepsWhatWasSucked) {
+    VacuumTool& vacuum = LockLump();
+    const DiseaseHandler* lump = vacuum.LockedDisease();
+    ASSERT_TRUE(lump);
+    GetHand().Lift();
+    GetHand().Press();
+    GetHand().Wait(0.3s);
+    EXPECT_EQ(vacuum.LockedDisease(), lump) << "a pumping press holds on";
+
+    GetHand().Drag({-150, 0});
+    EXPECT_FALSE(vacuum.LockedDisease());
+    EXPECT_GT(glm::distance(vacuum.DistanceCalculationPoint().Position(), lump->GetNode().Position()), 0.2f);
+    const float sucked = lump->CurrentProgress();
+    EXPECT_GT(sucked, 0.1f);
+    for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});
+    ASSERT_EQ(vacuum.LockedDisease(), lump);
+    GetHand().Wait(0.2s);
+    EXPECT_NEAR(lump->CurrentProgress(), sucked, 0.01f) << "it has grown back";
+}
+
 TEST_F(InnerEar, TheGaugeGoesWithAVacuumThatEndsWhileLocked) {
     VacuumTool& vacuum = LockLump();
     const Node& gauge = vacuum.Indicator().GetNode();
