@@ -96,9 +96,11 @@ TEST_F(InnerEar, AVacuumDraggedOnALaterTouchLetsGoAndTheLumpKeepsWhatWasSucked) 
     GetHand().Wait(0.3s);
     EXPECT_EQ(vacuum.LockedDisease(), lump) << "a pumping press holds on";
 
-    GetHand().Drag({-150, 0});
+    GetHand().Drag({-100, 0});
     EXPECT_FALSE(vacuum.LockedDisease());
-    EXPECT_GT(glm::distance(vacuum.DistanceCalculationPoint().Position(), lump->GetNode().Position()), 0.2f);
+    GetHand().Lift();
+    GetHand().Drag({-40, 0});
+    EXPECT_FALSE(vacuum.LockedDisease()) << "taken again on its way elsewhere";
     const float sucked = lump->CurrentProgress();
     EXPECT_GT(sucked, 0.1f);
     for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});

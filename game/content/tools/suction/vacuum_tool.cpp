@@ -21,6 +21,8 @@ const ShakeSettings kRecoil{.strength = Vec3(0.1f)};
 constexpr float kSuctionTime = 1;
 /// A mouse's pumping press wanders less than this, as a share of the screen's width, and a move to elsewhere more.
 constexpr float kLetGoDrag = 0.12f;
+/// How far the tip must come back towards a lump that it let go of to take it again.
+constexpr float kComeBack = 0.03f;
 
 }  // namespace
 
@@ -57,10 +59,17 @@ void VacuumTool::OnTouchDown() {
 void VacuumTool::OnDrag() {
     SuctionTool::OnDrag();
     FollowDragAway();
-    const Vec3 tip = DistanceCalculationPoint().Position();
-    if (letGo_ && glm::distance(letGo_->GetNode().Position(), tip) >= kLockDistance) letGo_ = nullptr;
     DiseaseHandler* closest = FindLockable(DistanceCalculationPoint(), kLockDistance);
-    if (closest && closest != letGo_.Get()) LockObject(*closest);
+    if (closest && MayHold(*closest)) LockObject(*closest);
+}
+
+bool VacuumTool::MayHold(const DiseaseHandler& disease) {
+    if (letGo_.Get() != &disease) return true;
+    const float distance = glm::distance(disease.GetNode().Position(), DistanceCalculationPoint().Position());
+    farthestFromLetGo_ = std::max(farthestFromLetGo_, distance);
+    if (distance > farthestFromLetGo_ - kComeBack) return false;
+    letGo_ = nullptr;
+    return true;
 }
 
 void VacuumTool::FollowDragAway() {
@@ -68,6 +77,7 @@ void VacuumTool::FollowDragAway() {
     dragAway_ += glm::length(InputManager::DragDelta()) / Screen::Size().x;
     if (dragAway_ <= kLetGoDrag) return;
     letGo_ = lockedDisease_;
+    farthestFromLetGo_ = 0;
     Release();
     OnUnInteracted();
 }
