@@ -3,6 +3,7 @@
 #include "game/content/tools/suction/vacuum_tool.h"
 #include "game/levels/game_service.h"
 #include "game/levels/gauges/round_indicators.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -22,8 +23,8 @@ protected:
         return *Scenes::FindFirst<Tool>();
     }
     /// Sweeps the vacuum until it holds the one lump.
-    VacuumTool& LockLump() {
-        auto& vacuum = Enter<VacuumTool>("lump", "[17]");
+    VacuumTool& LockLump() { return Lock(Enter<VacuumTool>("lump", "[17]")); }
+    VacuumTool& Lock(VacuumTool& vacuum) {
         GetHand().Drag({0, 200});
         for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});
         return vacuum;
@@ -76,6 +77,16 @@ TEST_F(InnerEar, TheVacuumSucksFromTheTouchAfterTheLockAndNotWhilePaused) {
     Service<GameService>().PauseGame();
     GetHand().Wait(0.3s);
     EXPECT_EQ(lump->CurrentProgress(), progress);
+}
+
+TEST_F(InnerEar, TheVacuumTellsHowToPumpBeforeItsFirstLockAndLeavesItToTheGauge) {
+    auto& vacuum = Enter<VacuumTool>("lump", "[17]");
+    const auto* rule = Scenes::FindFirst<TextTutorial>();
+    ASSERT_TRUE(rule);
+    EXPECT_THAT(rule->GetText(), ::testing::HasSubstr("press and let go"));
+    Lock(vacuum);
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<TextTutorial>());
 }
 
 TEST_F(InnerEar, OnePressHeldInTheGaugeEmptiesMostOfALump) {

@@ -10,6 +10,13 @@
 #include "game/levels/tools/tool_handler_base.h"
 
 namespace Sanavel {
+namespace {
+
+/// Of the way from the screen's centre to its bottom: above the banner, and below most of the work.
+constexpr float kTextDrop = 0.62f;
+
+}  // namespace
+
 REGISTER_TYPE(OpeningHint);
 
 void OpeningHint::Describe(Fields<OpeningHint>& f) {
@@ -20,6 +27,7 @@ void OpeningHint::Describe(Fields<OpeningHint>& f) {
     f.Optional("slide", &OpeningHint::slide_);
     f.Optional("until", &OpeningHint::until_);
     f.Optional("delay", &OpeningHint::delay_);
+    f.Optional("text", &OpeningHint::text_);
     f.Optional("from", &OpeningHint::from_);
     f.Optional("duration", &OpeningHint::duration_);
 }
@@ -55,6 +63,7 @@ void OpeningHint::Show() {
 }
 
 void OpeningHint::OnUpdate() {
+    FollowWithText();
     const LockChange change = TrackLock();
     if (gesture_ == Gesture::Pull) return UpdatePull(change);
     if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
@@ -75,6 +84,12 @@ void OpeningHint::OnUpdate() {
         gesture_ = Gesture::Eight;
         Show();
     }
+}
+
+void OpeningHint::FollowWithText() {
+    if (text_.empty()) return;
+    if (!hint_.IsShown()) return textHint_.Dismiss();
+    if (!textHint_.IsShown()) textHint_.ShowText(*tutorialService_, text_, {0, Canvas::ScreenArea().min.y * kTextDrop});
 }
 
 void OpeningHint::UpdatePull(LockChange change) {

@@ -28,11 +28,16 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override { hint_.Dismiss(); }
+    void OnDisable() override {
+        hint_.Dismiss();
+        textHint_.Dismiss();
+    }
 
 private:
     enum class LockChange { None, Locked, LetGo };
     void Show();
+    /// Shows `text_` while the gesture is shown.
+    void FollowWithText();
     void UpdatePull(LockChange change);
     bool HasReached(Until until) const;
     /// Since the last frame.
@@ -45,13 +50,15 @@ private:
     Gesture gesture_ = Gesture::Approach;
     Vec2 slide_{};  ///< Canvas units.
     Until until_ = Until::Progress;
-    Seconds delay_{};  ///< For a camera that moves as the step begins.
+    Seconds delay_{};   ///< For a camera that moves as the step begins.
+    std::string text_;  ///< Shown low on the screen with the gesture: what the gesture alone cannot tell.
     /// Of one slide: long enough for a gesture that counts only what a slow finger does.
     Seconds duration_ = 0.9s;
     /// The part of the tool that the player sees reach the ailment, where the hand starts; the pivot by default.
     Handle<Node> from_;
     std::vector<Handle<DiseaseHandler>> diseases_;
     HandHint hint_;
+    HandHint textHint_;
     bool wasLocked_ = false;
     bool isAgainOnLift_ = false;
     bool isAgain_ = false;
