@@ -34,7 +34,7 @@ std::vector<Handle<DiseaseHandler>> Treatment::Ailments() const {
 Handle<DiseaseHandler> Treatment::NearestAilment() {
     const auto& diseases = tool_.GetNode().GetContainer().Resolve<DiseaseService>();
     while (true) {
-        if (auto* nearest = diseases.GetClosestDisease(tool_.GetDiseaseData(), tool_.PivotTransform().Position())) {
+        if (auto* nearest = diseases.GetClosestDisease(tool_.GetDiseaseData(), tool_.WorkingPoint().Position())) {
             return nearest;
         }
         hand.Lift();
@@ -46,10 +46,23 @@ Vec2 Treatment::ScreenPoint(Vec3 world) {
     return Camera::Main()->WorldToScreenPoint(world);
 }
 
+void Treatment::Push(Vec2 velocity) {
+    if (hand.IsAtEdge(velocity)) return hand.Lift();
+    hand.Move(velocity);
+}
+
+float Treatment::SteerToward(Vec3 target, float speed) {
+    return SteerToward(tool_.WorkingPoint(), target, speed);
+}
+
+void Treatment::SteerTo(Vec3 target, float tolerance) {
+    SteerTo(tool_.WorkingPoint(), target, tolerance);
+}
+
 float Treatment::SteerToward(const Node& tip, Vec3 target, float speed) {
     const Vec2 way = (ScreenPoint(target) - ScreenPoint(tip.Position())) / Hand::Scale();
     const float distance = glm::length(way);
-    hand.Move(Normalized(way) * std::min(speed, distance / std::max(kSettleTime, 3 * hand.FrameTime()).count()));
+    Push(Normalized(way) * std::min(speed, distance / std::max(kSettleTime, 3 * hand.FrameTime()).count()));
     return distance;
 }
 

@@ -22,11 +22,26 @@ float Hand::Scale() {
     return static_cast<float>(Screen::Width()) / Screen::kDefaultWidth;
 }
 
+Vec2 Hand::InWindow(Vec2 point) {
+    return glm::clamp(point, Vec2(1), Vec2(Screen::Size()) - 1.f);
+}
+
+bool Hand::IsAtEdge(Vec2 velocity) const {
+    // Or so near it that less than half of the frame's move is left.
+    const Vec2 wanted = velocity * frameTime_.count() * Scale();
+    const Vec2 step = InWindow(position_ + wanted) - position_;
+    return isDown_ && wanted != Vec2() && glm::dot(step, wanted) < 0.5f * glm::dot(wanted, wanted);
+}
+
+Vec2 Hand::GripPoint() const {
+    return InWindow(grip_ ? grip_() : Center());
+}
+
 void Hand::Press(Vec2 point) {
     Lift();
     // No finger is back within a frame, and the touch flags are only cleared by a frame without any.
     if (!Input::Touches().empty()) runFrame_();
-    position_ = pressPoint_ = point;
+    position_ = InWindow(point);
     isDown_ = true;
     Input::InjectDown(kFingerId, position_);
     runFrame_();
@@ -49,20 +64,20 @@ void Hand::Wait(Seconds duration) {
 }
 
 void Hand::Move(Vec2 velocity) {
-    const Vec2 step = velocity * frameTime_.count() * Scale();
-    if (!isDown_ || !Rect{{}, Screen::Size()}.Contains(position_ + step)) {
-        Press();
-    } else if (glm::distance(position_ + step, pressPoint_) > kLongestDrag * Scale()) {
-        Press(pressPoint_);
-    }
-    position_ += step;
+    if (glm::length(velocity) > kFastest) velocity = glm::normalize(velocity) * kFastest;
+    if (!isDown_) Press();
+    // The pointer stops at the edge, and the rest of the move is lost.
+    position_ = InWindow(position_ + velocity * frameTime_.count() * Scale());
     velocity_ = velocity;
     Input::InjectMove(kFingerId, position_);
     runFrame_();
 }
 
 void Hand::Drag(Vec2 distance, float speed) {
-    const int frames = std::max(RoundToInt(glm::length(distance) / speed / frameTime_.count()), 1);
+    speed = std::min(speed, kFastest);
+    // Whole frames, none of them faster than the speed.
+    const int frames =
+        std::max(static_cast<int>(std::ceil(glm::length(distance) / speed / frameTime_.count() - 1e-3f)), 1);
     for (int frame = 0; frame < frames; ++frame) Move(distance / (frames * frameTime_.count()));
 }
 
@@ -87,12 +102,12 @@ void Hand::Pinch(float spread) {
     const int frames = std::max(RoundToInt(kPinchTime / frameTime_), 1);
     for (int frame = 0; frame <= frames; ++frame) {
         const Vec2 offset = reach * Lerp(1, spread, static_cast<float>(frame) / static_cast<float>(frames));
-        position_ = Center() - offset;
+        position_ = InWindow(Center() - offset);
         Input::InjectMove(kFingerId, position_);
-        Input::InjectMove(kSecondFingerId, Center() + offset);
+        Input::InjectMove(kSecondFingerId, InWindow(Center() + offset));
         runFrame_();
     }
-    Input::InjectUp(kSecondFingerId, Center() + reach * spread);
+    Input::InjectUp(kSecondFingerId, InWindow(Center() + reach * spread));
     Lift();
 }
 

@@ -27,6 +27,8 @@ constexpr Seconds kReactionTime = 0.5s;
 constexpr Seconds kLongestChange = 5s;
 /// How long a player waits for a hint to show the way.
 constexpr Seconds kWaitForHint = 4s;
+/// How far within the play area a person takes hold of a tool whose working end is at or beyond its edge.
+constexpr float kGripInset = 8;
 /// Frames between looks at the tool during play.
 constexpr int kFramesBetweenToolGlances = 3;
 
@@ -50,7 +52,9 @@ Player::Player(Application& application, Options options, std::ostream& report)
       listener_([this](LogLevel level, std::string_view line) {
           const auto isPart = [&](const std::string& text) { return line.find(text) != line.npos; };
           if (level == LogLevel::Error && std::ranges::none_of(tolerated_, isPart)) errors_.emplace_back(line);
-      }) {}
+      }) {
+    hand_.SetGrip([this] { return GripPoint(); });
+}
 
 bool Player::PlayLevel() {
     if (!Advance()) return false;
@@ -229,11 +233,17 @@ void Player::JudgeHint(const ToolHandler& tool) {
 void Player::WatchFraming() {
     if (Time::Frame() % kFramesBetweenGlances == 0) playArea_ = Framing::PlayArea();
     if (Time::Frame() % kFramesBetweenToolGlances != 0 || !step_->tool) return;
-    const float share = Framing::See(*step_->tool).ShareOutside(playArea_);
+    const Framing::Sight sight = Framing::See(*step_->tool);
+    const float share = sight.ShareOutside(playArea_);
     if (share > step_->worstShare) {
         if (share > Framing::kMostlyHidden && step_->worstShare <= Framing::kMostlyHidden) Shoot("fault-play-head");
         step_->worstShare = share;
         step_->worstTime = Time::Now() - step_->startTime;
+    }
+    if (const float depth = Framing::DepthInside(playArea_, sight.point); depth < step_->leastDepth) {
+        if (depth < 0 && step_->leastDepth >= 0) Shoot("fault-play-point");
+        step_->leastDepth = depth;
+        step_->leastDepthTime = Time::Now() - step_->startTime;
     }
 }
 
@@ -246,7 +256,8 @@ void Player::Fault(std::string_view rule, const Json& figures) {
               {"fault", rule}};
     line.update(figures);
     report_ << DumpJson(line) << std::endl;
-    if (rule != "play-head") Shoot(fmt::format("fault-{}", rule));  // That one was taken at its worst.
+    // Those of play were taken as they began.
+    if (!rule.starts_with("play-")) Shoot(fmt::format("fault-{}", rule));
 }
 
 void Player::RunFrame() {
@@ -279,6 +290,9 @@ void Player::WatchStep() {
     if (step_->worstShare > Framing::kMostlyHidden) {
         Fault("play-head", {{"hidden", Framing::Figure(step_->worstShare)}, {"at", Tenths(step_->worstTime)}});
     }
+    if (step_->leastDepth < 0) {
+        Fault("play-point", {{"inside", Framing::Figure(step_->leastDepth)}, {"at", Tenths(step_->leastDepthTime)}});
+    }
     Shoot("end");
     const Json line{{"level", levelNumber_},
                     {"step", stepNumber_},
@@ -299,6 +313,14 @@ float Player::StepProgress() const {
         if (ailment) progress = std::max(progress, ailment->CurrentProgress());
     }
     return progress;
+}
+
+Vec2 Player::GripPoint() {
+    const ToolHandler* tool = CurrentTool();
+    if (!tool || !tool->IsShown()) return Hand::Center();
+    const Rect area = Framing::PlayArea();
+    const Vec2 inset = glm::min(Vec2(kGripInset * Hand::Scale()), area.Size() / 2.f);
+    return glm::clamp(Treatment::ScreenPoint(tool->WorkingPoint().Position()), area.min + inset, area.max - inset);
 }
 
 const GameService* Player::Game() {

@@ -69,9 +69,15 @@ private:
         /// The most of the tool's head that was out of the play area during play, and when, in seconds of the step.
         float worstShare = 0;
         float worstTime = 0;
+        /// The least depth of the working point within the play area during play, and when: negative outside it.
+        float leastDepth = kInfinity;
+        float leastDepthTime = 0;
     };
 
     void RunFrame();
+    /// Where a person takes hold of the step's tool: its working end as it is drawn, or the nearest point to that in
+    /// the play area. The middle of the screen without a tool.
+    Vec2 GripPoint();
     void WatchStep();
     void PlayStep();
     /// Keeps the finger down as a step ends.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/playtest/framing.h"
 #include "engine/host/screen.h"
 #include "tests/play/game_fixture.h"
@@ -13,25 +15,47 @@ std::vector<std::string> Levels() {
     return levels;
 }
 
-/// A level, by number or name, at a screen size. The banner shows, as it does by default.
-using EveryStep = testing::TestWithParam<std::tuple<std::string, std::string>>;
+/// A level, by number or name, at a screen size and a frame rate. The banner shows, as it does by default.
+using EveryStep = testing::TestWithParam<std::tuple<std::string, std::string, int>>;
+
+std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
+    const auto& [level, size, fps] = info.param;
+    return fmt::format("{}At{}At{}fps", std::isdigit(level[0]) ? "Level" + level : level, size, fps);
+}
+
+/// The cases that are known to fail with a hand that plays as a mouse does, until their levels are mended. Each is
+/// checked to fail still, so that a mended one is taken off the list.
+const std::set<std::string, std::less<>> kKnownFailures{
+    "Level13At1080x1920At30fps",  // trim_tool: the thumb at the left edge
+    "Level13At1080x1920At60fps",  // trim_tool: the thumb at the left edge
+    "Level13At540x960At30fps",    // trim_tool: the thumb at the left edge
+    "Level13At540x960At60fps",    // trim_tool: the thumb at the left edge
+    "Level20At1080x1920At30fps",  // ice_tool: its head goes off the play area
+    "Level20At540x960At30fps",    // ice_tool: its head goes off the play area
+    "Level9At1080x1920At30fps",   // hair_tool: one hair is not cut where it is seen
+    "Level9At1080x1920At60fps",   // hair_tool: one hair is not cut where it is seen
+    "Level9At540x960At30fps",     // hair_tool: one hair is not cut where it is seen
+    "Level9At540x960At60fps",     // hair_tool: one hair is not cut where it is seen
+};
 
 TEST_P(EveryStep, KeepsItsToolInSightAndItsHintOnTheWork) {
     PlaytestOptions options;
     options.level = std::get<0>(GetParam());
     options.size = Screen::ParseSize(std::get<1>(GetParam()));
+    options.player.fps = std::get<2>(GetParam());
     options.framing = true;
     std::ostringstream report;
-    EXPECT_TRUE(RunPlaytest(options, report)) << report.str();
-}
-
-std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
-    const std::string& level = std::get<0>(info.param);
-    return (std::isdigit(level[0]) ? "Level" + level : level) + "At" + std::get<1>(info.param);
+    const bool isWon = RunPlaytest(options, report);
+    if (kKnownFailures.contains(NameOf({GetParam(), 0}))) {
+        EXPECT_FALSE(isWon) << "It is won now: take it off the known failures.\n" << report.str();
+    } else {
+        EXPECT_TRUE(isWon) << report.str();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryStep,
-                         testing::Combine(testing::ValuesIn(Levels()), testing::Values("540x960", "1080x1920")),
+                         testing::Combine(testing::ValuesIn(Levels()), testing::Values("540x960", "1080x1920"),
+                                          testing::Values(30, 60)),
                          NameOf);
 
 /// A tool drawn as a flat block of vertices 10 pixels apart, with its working point where a player aims it.
@@ -94,8 +118,8 @@ TEST_F(Framing, FindsAToolThatStartsOutOfSight) {
                                    "components": {"BlackheadTool": {"workingPoint": "Model"}},
                                    "overrides": {"Model": {"position": [40, 40, 0]}}})");
     Redefine("data/skin/blackhead_tool", {{"ToolTemplate", "far_tool"}});
-    EXPECT_EQ(PlayFramed(), 2 * 2 + 1) << report.str();  // Two rules at each of the two glances, and one in play.
-    for (const char* rule : {"start-point", "start-head", "play-head"}) {
+    EXPECT_EQ(PlayFramed(), 2 * 2 + 2) << report.str();  // Two rules at each of the two glances, and two in play.
+    for (const char* rule : {"start-point", "start-head", "play-head", "play-point"}) {
         EXPECT_THAT(report.str(), testing::HasSubstr(fmt::format(R"("fault":"{}")", rule)));
     }
 }

@@ -14,9 +14,9 @@ constexpr float kScrubSpeed = 450;
 /// How near a person gets to where a stroke should end, in the hand's pixels.
 constexpr float kStrokeSlack = 14;
 
-void Sweep(Treatment& treatment, const Node& tip) {
+void Sweep(Treatment& treatment) {
     const auto ailment = treatment.NearestAilment();
-    while (!Treatment::IsCured(ailment)) treatment.SteerToward(tip, ailment->GetNode().Position());
+    while (!Treatment::IsCured(ailment)) treatment.SteerToward(ailment->GetNode().Position());
 }
 
 /// Goes down and up over the painted ailment, from left to right, with `spacing` between the downward strokes.
@@ -25,9 +25,9 @@ void Scrub(Treatment& treatment, const ToolHandlerBase& tool, float spacing) {
     const Node& film = treatment.NearestAilment()->GetNode().GetComponentInChildren<MeshRenderer>()->GetNode();
     const Bounds area = film.Require<MeshRenderer>().LocalBounds();
     const auto strokeTo = [&](float x, float y) {
-        const Node& tip = tool.MovementBase();
+        const Node& tip = tool.WorkingPoint();
         const auto target = [&] { return film.TransformPoint({x, y, film.InverseTransformPoint(tip.Position()).z}); };
-        while (treatment.SteerToward(tip, target(), kScrubSpeed) > kStrokeSlack) {
+        while (treatment.SteerToward(target(), kScrubSpeed) > kStrokeSlack) {
         }
     };
     // A second round goes between the strokes of the first.
@@ -43,7 +43,7 @@ void Scrub(Treatment& treatment, const ToolHandlerBase& tool, float spacing) {
 
 GESTURE(BrickTool) {
     while (!tool.LockedDisease()) {
-        treatment.SteerToward(tool.MovementBase(), treatment.NearestAilment()->GetNode().Position());
+        treatment.SteerToward(treatment.NearestAilment()->GetNode().Position());
     }
     hand.Wait(kMomentToLook);
     while (tool.LockedDisease()) hand.Move({0, -kPullSpeed});
@@ -52,15 +52,15 @@ GESTURE(BrickTool) {
 }
 
 GESTURE(ScissorsTool) {
-    Sweep(treatment, tool.MovementBase());
+    Sweep(treatment);
 }
 
 GESTURE(FungusRootTool) {
-    Sweep(treatment, tool.MovementBase());
+    Sweep(treatment);
 }
 
 GESTURE(HairTool) {
-    Sweep(treatment, *tool.GetNode().FindDescendant("Clipper"));  // Its teeth, where a person looks.
+    Sweep(treatment);
 }
 
 GESTURE(CallusTool) {

@@ -68,13 +68,13 @@ GESTURE(EarWaxTool) {
 
 GESTURE(VacuumTool) {
     const Handle<DiseaseHandler> lump = treatment.NearestAilment();
-    while (!tool.LockedDisease()) hand.Move({TurnSpeed(tool.DistanceCalculationPoint(), *lump), kPushSpeed});
+    while (!tool.LockedDisease()) treatment.Push({TurnSpeed(tool.WorkingPoint(), *lump), kPushSpeed});
     Pump(hand, tool);
 }
 
 GESTURE(RemoveTonsilStonesTool) {
     while (!tool.LockedDisease()) {
-        treatment.SteerToward(tool.DistanceCalculationPoint(), treatment.NearestAilment()->GetNode().Position());
+        treatment.SteerToward(treatment.NearestAilment()->GetNode().Position());
     }
     Pump(hand, tool);
 }

@@ -18,7 +18,7 @@ constexpr float kWidestSwipe = 0.9f * Screen::kDefaultWidth;
 void PullNail(Treatment& treatment, const ToolHandlerBase& tool, Vec2 direction) {
     Hand& hand = treatment.hand;
     while (!tool.LockedDisease()) {
-        treatment.SteerToward(tool.MovementBase(), treatment.NearestAilment()->GetNode().Position());
+        treatment.SteerToward(treatment.NearestAilment()->GetNode().Position());
     }
     hand.Wait(kMomentToLook);
     while (tool.LockedDisease()) hand.Move(direction * kPullSpeed);
@@ -57,7 +57,7 @@ GESTURE(ManicureCutTool) {
 
 GESTURE(NailExtensionCutTool) {
     const auto nail = treatment.NearestAilment();
-    while (!Treatment::IsCured(nail)) treatment.SteerToward(tool.MovementBase(), nail->GetNode().Position());
+    while (!Treatment::IsCured(nail)) treatment.SteerToward(nail->GetNode().Position());
     hand.Wait(kMomentToLook);
 }
 

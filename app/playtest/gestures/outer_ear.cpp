@@ -60,7 +60,7 @@ GESTURE(ToolRemovePiercingStep2) {
 GESTURE(ToolCleanEar) {
     const auto dirt = treatment.NearestAilment();
     while (!Treatment::IsCured(dirt)) {
-        treatment.SteerTo(tool.PivotTransform(), dirt->GetNode().Position(), 25);
+        treatment.SteerTo(dirt->GetNode().Position(), 25);
         hand.Rub({20, 12}, 150);
     }
 }

@@ -12,7 +12,7 @@ constexpr float kCarefulSpeed = 150;
 void Approach(Treatment& treatment, const ToolHandlerBase& tool) {
     while (!tool.LockedDisease()) {
         const Vec3 ailment = treatment.NearestAilment()->GetNode().Position();
-        treatment.SteerToward(tool.MovementBase(), ailment);
+        treatment.SteerToward(ailment);
     }
 }
 
@@ -44,10 +44,10 @@ GESTURE(WormTool) {
 
 GESTURE(BlisterTool) {
     const auto blister = treatment.NearestAilment();
-    treatment.SteerTo(tool.MovementBase(), blister->GetNode().Position(), 60);
+    treatment.SteerTo(blister->GetNode().Position(), 60);
     while (!Treatment::IsCured(blister)) {
         hand.Rub({30, 20});
-        if (blister) treatment.SteerToward(tool.MovementBase(), blister->GetNode().Position());
+        if (blister) treatment.SteerToward(blister->GetNode().Position());
     }
 }
 
