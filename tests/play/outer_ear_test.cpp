@@ -192,6 +192,22 @@ TEST_F(OuterEar, EachAilmentGivesWayToTwoStrokesOfTheMouse) {
     }
 }
 
+TEST_F(OuterEar, TheHintsSlideSqueezesEvenFromBetweenTheFingersButADragAwayDoesNot) {
+    auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 1);
+    const auto& hands = *Scenes::FindFirst<ToolSqueezePimples>();
+    GetHand().Wait(1s);
+    ASSERT_TRUE(hands.Started());
+    const Vec2 onPimple = Treatment::ScreenPoint(pimple.PimpleRenderer().GetNode().Position());
+    GetHand().Press(onPimple);
+    GetHand().Drag({-30, -100});
+    GetHand().Lift();
+    EXPECT_EQ(pimple.CurrentProgress(), 0);
+    GetHand().Press(onPimple);
+    GetHand().Drag({20, 100});
+    GetHand().Lift();
+    EXPECT_GT(pimple.CurrentProgress(), 0.1f);
+}
+
 TEST_F(OuterEar, APimpleThatGetsSmallerIsHiddenAfterHalfASecond) {
     auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
     pimple.SetPimpleCurve(AnimationCurve::Linear(0, 0, 1, 1));
