@@ -55,9 +55,13 @@ TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
         Stroke(c.pull);
         EXPECT_EQ(jewellery.CurrentProgress(), 0);
         EXPECT_TRUE(Scenes::FindFirst<TapHandTutorial>());
+        const auto* words = Scenes::FindFirst<TextTutorial>();
+        EXPECT_TRUE(words && words->GetText().starts_with("Tap")) << "a hand that only presses is no instruction";
 
         Grip(jewellery);
         EXPECT_FALSE(Scenes::FindFirst<TapHandTutorial>());
+        GetHand().Wait(0.2s);
+        EXPECT_FALSE(Scenes::FindFirst<TextTutorial>());
         EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
         Stroke(c.other);
         EXPECT_EQ(jewellery.CurrentProgress(), 0);
