@@ -216,6 +216,22 @@ TEST_F(OuterEar, TheHintsSlideSqueezesEvenFromBetweenTheFingersButADragAwayDoesN
     EXPECT_GT(pimple.CurrentProgress(), 0.1f);
 }
 
+TEST_F(OuterEar, TheSwabGoesAsFarOnTheScreenAsTheFingerAtEverySizeAndFrameRate) {
+    for (const auto& [width, fps] : {std::pair{540, 30}, {540, 60}, {1080, 30}, {1080, 60}}) {
+        SCOPED_TRACE(fmt::format("{} wide at {} fps", width, fps));
+        Launch([&](Options& options) { options.size = glm::ivec2(width, width * 16 / 9); }, {.fps = fps});
+        Enter<DiseaseCleanEar>("dirt", 3);
+        const Node& tip = Scenes::FindFirst<ToolCleanEar>()->WorkingPoint();
+        GetHand().Press(Hand::Center());
+        for (const Vec2& stroke : {Vec2(-90, -90), Vec2(120, 0), Vec2(0, 120)}) {
+            const Vec2 start = Treatment::ScreenPoint(tip.Position());
+            GetHand().Drag(stroke);
+            const float moved = glm::length(Treatment::ScreenPoint(tip.Position()) - start) / Hand::Scale();
+            EXPECT_NEAR(moved / glm::length(stroke), 1, 0.2f) << stroke.x << ", " << stroke.y;
+        }
+    }
+}
+
 TEST_F(OuterEar, APimpleThatGetsSmallerIsHiddenAfterHalfASecond) {
     auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 0);
     pimple.SetPimpleCurve(AnimationCurve::Linear(0, 0, 1, 1));

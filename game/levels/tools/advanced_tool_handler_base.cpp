@@ -73,7 +73,11 @@ void AdvancedToolHandlerBase::OnProgressUpdated() {
 }
 
 void AdvancedToolHandlerBase::MoveTool() {
-    const Vec2 moved = Vec2(GetNode().LocalPosition()) + InputManager::DragDelta() * movementSpeed_ * Time::Delta();
+    MoveBy(InputManager::DragDelta() * movementSpeed_ * Time::Delta());
+}
+
+void AdvancedToolHandlerBase::MoveBy(Vec2 step) {
+    const Vec2 moved = Vec2(GetNode().LocalPosition()) + step;
     GetNode().SetLocalPosition({Clamp(moved.x, movementClampX_.x, movementClampX_.y),
                                 Clamp(moved.y, movementClampY_.x, movementClampY_.y), CorrectedDepth()});
     TargetDisease();

@@ -41,6 +41,8 @@ protected:
     virtual void OnTargetDisease() = 0;
     virtual void OnProgressUpdated();
     virtual void MoveTool();
+    /// Moves the tool by `step` in its pivot's plane, within the clamps and following the surface, and targets.
+    void MoveBy(Vec2 step);
 
     /// Whether the step that has started is this tool's.
     bool IsOwnStep(const MiniGameStepStarted& signal) const;
