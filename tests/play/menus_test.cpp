@@ -46,19 +46,41 @@ protected:
     }
 };
 
+/// Each icon's scale and whether it is ticked, once the icons have settled.
+std::vector<std::pair<float, bool>> StepRow(Hand& hand) {
+    hand.Wait(0.5s);
+    std::vector<std::pair<float, bool>> row;
+    for (const StepIcon* icon : Scenes::FindAll<StepIcon>(Inactive::Include)) {
+        row.emplace_back(icon->GetNode().LocalScale().x, icon->GetNode().FindDescendant("Tick")->IsActiveSelf());
+    }
+    return row;
+}
+
 TEST_F(MenuTest, TheStepRowTicksStepsOffAndIsNeverDoubled) {
     Enter();
     Game().ResumeGame();
     Game().ResumeGame();
     Service<SignalBus>().Fire(
         OnStepCompletedSignal{nullptr, &Service<LevelService>().CurrentLevel()->MiniGameSteps()[0]});
-    GetHand().Wait(0.5s);
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(0.9f, true), std::pair(1.25f, false)));
+}
 
-    std::vector<std::pair<float, bool>> row;
-    for (const StepIcon* icon : Scenes::FindAll<StepIcon>()) {
-        row.emplace_back(icon->GetNode().LocalScale().x, icon->GetNode().FindDescendant("Tick")->IsActiveSelf());
-    }
-    EXPECT_THAT(row, ElementsAre(std::pair(0.9f, true), std::pair(1.25f, false)));
+TEST_F(MenuTest, AStepThatTheLevelDoesNotHoldTicksNothing) {
+    Enter();
+    // The first step of a level that is not being played.
+    Service<SignalBus>().Fire(
+        OnStepCompletedSignal{nullptr, &Assets::Load<MiniGameData>("data/levels/arm_fuzzy").MiniGameSteps()[0]});
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(1.25f, false), std::pair(1.f, false)));
+}
+
+TEST_F(MenuTest, AStepWhoseToolHasNoPictureHasAHiddenUnstyledIcon) {
+    Redefine("data/skin/blister_tool", {{"ToolIcon", "sprites/tools/missing"}});
+    Enter();
+    std::vector<bool> shown;
+    for (const StepIcon* icon : Scenes::FindAll<StepIcon>(Inactive::Include))
+        shown.push_back(icon->GetNode().IsActiveSelf());
+    EXPECT_THAT(shown, ElementsAre(false, true));
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(1.f, false), std::pair(1.f, false)));
 }
 
 TEST_F(MenuTest, ThePlainClaimComesLateAndPaysOnce) {

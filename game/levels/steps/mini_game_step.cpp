@@ -79,7 +79,15 @@ std::string MiniGameStep::GetRoomName() const {
 }
 
 std::string MiniGameStep::GetPatientName() const {
-    return fmt::format("{}_patient", context_.levelService->CurrentProgress().roomProgress.first + 1);
+    // Where the patient's level first stands in its room's list, from 1; a room may list a level more than once.
+    const LevelService::Progress& progress = context_.levelService->CurrentProgress();
+    std::ptrdiff_t position = 0;
+    if (progress.currentRoom) {
+        const auto& patients = progress.currentRoom->miniGames;
+        const auto found = std::ranges::find(patients, progress.currentPatient);
+        if (found != patients.end()) position = found - patients.begin() + 1;
+    }
+    return fmt::format("{}_patient", position);
 }
 
 std::string MiniGameStep::GetToolName() const {
