@@ -14,7 +14,6 @@ namespace App {
 // clang-format off
 inline const std::set<std::string, std::less<>> kLevelsThatFail{
     "arm_fuzzy",  // 9
-    "nails_fresh_manicure",  // 13
 };
 // clang-format on
 
