@@ -227,7 +227,9 @@ TEST_F(OuterEar, TheSwabGoesAsFarOnTheScreenAsTheFingerAtEverySizeAndFrameRate) 
             const Vec2 start = Treatment::ScreenPoint(tip.Position());
             GetHand().Drag(stroke);
             const float moved = glm::length(Treatment::ScreenPoint(tip.Position()) - start) / Hand::Scale();
-            EXPECT_NEAR(moved / glm::length(stroke), 1, 0.2f) << stroke.x << ", " << stroke.y;
+            // A little ahead of a mouse, so that at the window's edge the pointer is not left short of the dirt.
+            EXPECT_GE(moved / glm::length(stroke), 1) << stroke.x << ", " << stroke.y;
+            EXPECT_LE(moved / glm::length(stroke), 1.5f) << stroke.x << ", " << stroke.y;
         }
     }
 }
