@@ -193,6 +193,20 @@ TEST_F(SkinTools, ABlisterNeedsRubbingAndNotJustTheToolOnIt) {
     EXPECT_TRUE(ailments[0]->IsCompleted());
 }
 
+// The player aims with the blade, so the point that cuts must be seen on it.
+TEST_F(SkinTools, TheClipperCutsAHairThatItsBladeIsSeenOn) {
+    for (const std::string_view spawn : {"[17]", "[28]", "[11]"}) {
+        Launch();
+        ailments.clear();
+        Enter("hair", spawn);
+        Treatment(GetHand(), Tool()).SteerTo(ailments[0]->GetNode().Position());
+        const Vec2 blade = Treatment::ScreenPoint(Tool().GetNode().FindDescendant("Blade")->Position());
+        EXPECT_LT(glm::distance(blade, Treatment::ScreenPoint(Tool().WorkingPoint().Position())), 12 * Hand::Scale());
+        for (int stroke = 0; stroke < 4 && !ailments[0]->IsCompleted(); ++stroke) GetHand().Rub({12, 0});
+        EXPECT_TRUE(ailments[0]->IsCompleted()) << spawn;
+    }
+}
+
 TEST_F(SkinTools, AilmentsPulseForAnIdlePlayerAndKeepTheirSize) {
     Enter("blister", "[4]");
     const Node& blister = ailments[0]->GetNode();
