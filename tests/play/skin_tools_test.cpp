@@ -92,6 +92,16 @@ TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtT
     EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
 }
 
+// The extractor counts at most a few pixels of each frame, so a quick pull counts little of its length.
+TEST_F(SkinTools, AQuickPullOfHalfTheScreenPullsABlackheadOutEvenAtThirtyFrames) {
+    Launch({}, {.fps = 30});
+    Enter("blackhead", "[1]");
+    GetHand().Press(Treatment::ScreenPoint(ailments[0]->GetNode().Position()));
+    GetHand().Drag({0, 480}, 1200);
+    GetHand().Wait(0.2s);
+    EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
+}
+
 TEST_F(SkinTools, APimpleEasesWhenTheHandDrawsBackAndPopsOnAJerk) {
     Enter("pimple", "[1]");
     while (!Tool().LockedDisease()) GetHand().Move({0, 200});
