@@ -40,10 +40,6 @@ const std::set<std::string, std::less<>> kKnownFailures{
     "Level7At1080x1920At60fps",        // scissors_tool: not every toadstool is reached
     "Level7At540x960At30fps",          // scissors_tool: not every toadstool is reached
     "Level7At540x960At60fps",          // scissors_tool: not every toadstool is reached
-    "Level9At1080x1920At30fps",        // hair_tool: not every hair is reached
-    "Level9At1080x1920At60fps",        // hair_tool: not every hair is reached
-    "Level9At540x960At30fps",          // hair_tool: not every hair is reached
-    "Level9At540x960At60fps",          // hair_tool: not every hair is reached
     "vip_kingAt1080x1920At30fps",      // scissors_tool: not every toadstool is reached
     "vip_kingAt1080x1920At60fps",      // scissors_tool: not every toadstool is reached
     "vip_kingAt540x960At30fps",        // scissors_tool: not every toadstool is reached

@@ -13,7 +13,6 @@ namespace App {
 /// where it stopped. A level comes off this list when its cases are off `kKnownFailures` (framing_test.cpp).
 inline const std::set<std::string, std::less<>> kLevelsThatFail{
     "foot_toadstools",       // 7
-    "arm_fuzzy",             // 9
     "nails_fresh_manicure",  // 13
     "canal_swimmer",         // 18
     "foot_snow_day",         // 20, at 30 frames a second
