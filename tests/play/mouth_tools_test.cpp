@@ -31,6 +31,29 @@ protected:
     }
 };
 
+// The tools move in the organ's plane by the pointer's drag: a drag of the same share of the screen must take them as
+// far on it at every size and frame rate, about as far as the pointer goes.
+TEST_F(MouthTools, EachToolKeepsPaceWithThePointerAtEverySizeAndFrameRate) {
+    for (const std::string_view step : {kTartar, kCavity}) {
+        for (const auto& [size, fps] : {std::pair{glm::ivec2(540, 960), 60},
+                                        {glm::ivec2(540, 960), 30},
+                                        {glm::ivec2(1080, 1920), 60},
+                                        {glm::ivec2(1080, 1920), 30}}) {
+            Launch([size](Options& options) { options.size = size; }, {.fps = fps});
+            Enter({step});
+            const auto& tool = Find<MouthTool>();
+            GetHand().Wait(1.5s);  // For the camera.
+            const Vec2 start = Treatment::ScreenPoint(tool.WorkingPoint().Position());
+            GetHand().Press(start);
+            GetHand().Drag({30, 40}, 150);
+            const float moved = glm::distance(Treatment::ScreenPoint(tool.WorkingPoint().Position()), start);
+            const float pace = moved / (50 * Hand::Scale());
+            EXPECT_GT(pace, 0.7f) << step << " at " << size.x << " and " << fps;
+            EXPECT_LT(pace, 1.4f) << step << " at " << size.x << " and " << fps;
+        }
+    }
+}
+
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
     Enter({kTartar});
     const auto& tartar = Find<RemoveTartarDiseaseHandler>();
