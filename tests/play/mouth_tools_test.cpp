@@ -1,4 +1,5 @@
 #include "engine/animation/stretch_modifier.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/content/diseases/mouth/cavity_diseases.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
@@ -52,6 +53,46 @@ TEST_F(MouthTools, EachToolKeepsPaceWithThePointerAtEverySizeAndFrameRate) {
             EXPECT_LT(pace, 1.4f) << step << " at " << size.x << " and " << fps;
         }
     }
+}
+
+/// Whether `point` lies within the convex hull of `points`.
+bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
+    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2& p : points) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        if (cross(hull[i], hull[(i + 1) % hull.size()], point) < 0) return false;
+    }
+    return !hull.empty();
+}
+
+// A player drills what the drill's point is seen on, and must see the decay around it.
+TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) {
+    Enter({kCavity});
+    const auto& cavity = Find<TreatCavitiesStep1DiseaseHandler>();
+    const auto& drill = Find<MouthTool>();
+    GetHand().Wait(1.5s);  // For the camera.
+    Treatment(GetHand(), drill).SteerTo(cavity.GetNode().Position(), 2);
+    std::vector<Vec2> body;
+    for (const MeshRenderer* renderer : drill.GetNode().GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->GetNode().Name() == "Burr") continue;
+        for (const ModelVertex& vertex : renderer->CurrentMesh().Geometry().vertices) {
+            body.push_back(Treatment::ScreenPoint(Vec3(renderer->MeshToWorld() * Vec4(vertex.position, 1))));
+        }
+    }
+    const auto hidden = std::ranges::count_if(cavity.Parts(), [&](const auto& piece) {
+        return IsWithinHull(Treatment::ScreenPoint(piece->GetNode().Position()), body);
+    });
+    EXPECT_LE(hidden, std::ssize(cavity.Parts()) / 4) << "of " << cavity.Parts().size();
 }
 
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
