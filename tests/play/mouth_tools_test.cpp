@@ -7,6 +7,7 @@
 #include "game/content/tools/mouth/filling_tool.h"
 #include "game/core/signals.h"
 #include "game/levels/game_service.h"
+#include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -95,6 +96,33 @@ TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) 
     EXPECT_LE(hidden, std::ssize(cavity.Parts()) / 4) << "of " << cavity.Parts().size();
 }
 
+// Pushed as far as it goes either way, the scraper's tip stays on the teeth that tartar grows on, short of the lips.
+TEST_F(MouthTools, TheScrapersTipGoesNoFartherThanTheTeethWithTartar) {
+    Enter({kTartar});
+    const auto& organ = *Scenes::FindFirst<OrganHandler>();
+    Vec2 lowest(kInfinity), highest(-kInfinity);
+    for (int index = 8; index <= 19; ++index) {
+        lowest = glm::min(lowest, Vec2(organ.GetSpawnPoint(index)->Position()));
+        highest = glm::max(highest, Vec2(organ.GetSpawnPoint(index)->Position()));
+    }
+    constexpr float kMargin = 0.06f;  // Tartar covers a little of the tooth around its point.
+    const Node& tip = Find<MouthTool>().WorkingPoint();
+    for (const Vec2& push : {Vec2(0, 900), Vec2(0, -900), Vec2(500, 0), Vec2(-500, 0)}) {
+        const std::string way = fmt::format("pushed by {}, {}", push.x, push.y);
+        GetHand().Press(Treatment::ScreenPoint(tip.Position()));
+        GetHand().Drag(push / 2.f, 600);
+        GetHand().Lift();
+        GetHand().Press(Treatment::ScreenPoint(tip.Position()));
+        GetHand().Drag(push / 2.f, 600);
+        GetHand().Lift();
+        const Vec2 at(tip.Position());
+        EXPECT_GE(at.x, lowest.x - kMargin) << way;
+        EXPECT_LE(at.x, highest.x + kMargin) << way;
+        EXPECT_GE(at.y, lowest.y - kMargin) << way;
+        EXPECT_LE(at.y, highest.y + kMargin) << way;
+    }
+}
+
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
     Enter({kTartar});
     const auto& tartar = Find<RemoveTartarDiseaseHandler>();
@@ -118,7 +146,10 @@ TEST_F(MouthTools, TheScraperLeavesDecayAlone) {
     const auto& cavity = Find<TreatCavitiesStep1DiseaseHandler>();
     const auto& scraper = Find<MouthTool>();
     Treatment treatment(GetHand(), scraper);
-    for (const auto& piece : cavity.Parts()) treatment.SteerTo(scraper.GetNode(), piece->GetNode().Position(), 2);
+    // As near as it goes: the molar is at the edge of its reach.
+    for (const auto& piece : cavity.Parts()) {
+        for (int frame = 0; frame < 60; ++frame) treatment.SteerToward(scraper.GetNode(), piece->GetNode().Position());
+    }
     EXPECT_EQ(cavity.CurrentProgress(), 0);
 }
 
