@@ -1,3 +1,4 @@
+#include "app/playtest/framing.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -211,7 +212,7 @@ TEST_F(SkinTools, ABlisterNeedsRubbingAndNotJustTheToolOnIt) {
 
 // The player aims with the blade, so the point that cuts must be seen on it.
 TEST_F(SkinTools, TheClipperCutsAHairThatItsBladeIsSeenOn) {
-    for (const std::string_view spawn : {"[17]", "[28]", "[11]"}) {
+    for (const std::string_view spawn : {"[17]", "[24]", "[11]"}) {
         Launch();
         ailments.clear();
         Enter("hair", spawn);
@@ -233,6 +234,20 @@ TEST_F(SkinTools, RubbingAsTheHintShowsOverABlisterCountsAllTheWay) {
     FollowHint(true);
     const float rubbed = (ailments[0]->CurrentProgress() - progress) * 2;  // Its authored duration in seconds.
     EXPECT_GT(rubbed, 0.9f * (Time::Now() - start));
+}
+
+// The lowest hairs are cut from just above them, where the clipper's body stays clear of the banner.
+TEST_F(SkinTools, TheClipperPushedDownAsFarAsItGoesKeepsItsBodyAboveTheBanner) {
+    Enter("hair", "[29, 10]");  // The one far off keeps the step going.
+    const auto lowest = std::ranges::min(ailments, {}, [](const auto& hair) { return hair->GetNode().Position().y; });
+    for (int push = 0; push < 3; ++push) {
+        GetHand().Press(Treatment::ScreenPoint(Tool().WorkingPoint().Position()));
+        GetHand().Drag({0, -400}, 600);
+        GetHand().Lift();
+    }
+    GetHand().Wait(0.5s);
+    EXPECT_LT(Framing::See(Tool()).ShareOutside(Framing::PlayArea()), 0.05f);
+    EXPECT_TRUE(Treatment::IsCured(lowest));
 }
 
 TEST_F(SkinTools, AilmentsPulseForAnIdlePlayerAndKeepTheirSize) {
