@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <thread>
 
+#include "app/save_notice.h"
 #include "app/stand_ins.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/haptic_device.h"
@@ -49,8 +52,26 @@ std::runtime_error CannotSave(const fs::path& dataDir) {
         "The game cannot save in {}. Make that folder writable, or name another with --data-dir.", dataDir.string()));
 }
 
+/// The files that only a folder that this game has saved in holds.
+constexpr std::array<std::string_view, 3> kSaveFiles{"preferences.db", "lock", "device-id"};
+
+/// A folder that holds other files but no save of this game is someone else's, and the game would scatter its own
+/// files among them.
+void RefuseAnotherFolder(const fs::path& dataDir) {
+    std::error_code failure;
+    bool isEmpty = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, failure)) {
+        if (std::ranges::find(kSaveFiles, entry.path().filename().string()) != kSaveFiles.end()) return;
+        isEmpty = false;
+    }
+    if (isEmpty) return;
+    throw std::runtime_error(fmt::format(
+        "{} holds other files and no saved game. Name an empty or a new folder with --data-dir.", dataDir.string()));
+}
+
 /// Two copies of the game on one folder would each overwrite what the other saved.
 FolderLock HoldDataDir(const fs::path& dataDir) {
+    RefuseAnotherFolder(dataDir);
     std::optional<FolderLock> lock;
     try {
         fs::create_directories(dataDir);
@@ -66,12 +87,17 @@ FolderLock HoldDataDir(const fs::path& dataDir) {
     return std::move(*lock);
 }
 
-/// Writing it at every start also proves that the folder can be written.
+/// Writing it at every start also proves that the folder can be written. A folder that holds a game already is played
+/// on when it takes nothing now, as on a full disk: the save store then tells the player, in the game.
 std::string KeepDeviceId(const fs::path& dataDir) {
     const fs::path file = dataDir / "device-id";
     std::string id = ReadFile(file).value_or("");
-    if (id.empty()) id = Crypto::NewGuid();
-    if (!WriteFile(file, id)) throw CannotSave(dataDir);
+    const bool isKnown = !id.empty();
+    if (!isKnown) id = Crypto::NewGuid();
+    if (!WriteFile(file, id)) {
+        if (!isKnown) throw CannotSave(dataDir);
+        Log::Warning("The game cannot write in {}.", dataDir.string());
+    }
     return id;
 }
 
@@ -134,6 +160,7 @@ void Application::Start() {
     if (!options_.dev) Sanavel::ApplicationService::OnApplicationStart();
     Studio::DebugConsoleInitializer::Initialize();
     Scenes::LoadNow(Scenes::BuildList().front());
+    SaveNotice::Install();
 }
 
 void Application::Step(Seconds elapsed) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/time.h"
 #include "engine/host/screen.h"
 
 namespace App {
@@ -23,10 +24,11 @@ inline glm::ivec2 ReadSizeOption(const std::string& text, glm::ivec2 smallest, g
     return *size;
 }
 
-/// A number of seconds above 0: neither 0, a negative one, infinity nor "nan".
+/// A number of seconds above 0: neither 0, a negative one, infinity nor "nan". It is read as the `Seconds` that hold
+/// it, so that neither a number too small for them, which would be 0, nor one too large passes.
 inline const CLI::Validator kPositiveSeconds(
     [](const std::string& text) -> std::string {
-        double seconds = 0;
+        Engine::Seconds::rep seconds = 0;
         if (CLI::detail::lexical_cast(text, seconds) && std::isfinite(seconds) && seconds > 0) return "";
         return "expected a number of seconds above 0, not " + text;
     },

@@ -21,6 +21,7 @@ struct DeviceState {
     std::string clipboard;
     Event<> lowMemory;
     Event<const std::string&> linkActivated;
+    Event<const std::string&> linkOpened;
 };
 
 DeviceState& State() {
@@ -70,9 +71,13 @@ bool Device::OpenUrl(std::string_view url) {
         return false;
     }
     State().lastOpenedUrl = url;
-    if (!State().useDesktop || SDL_OpenURL(State().lastOpenedUrl.c_str()) == 0) return true;
-    Log::Warning("The link could not be opened: {}", SDL_GetError());
-    return false;
+    if (State().useDesktop && SDL_OpenURL(State().lastOpenedUrl.c_str()) != 0) {
+        Log::Warning("The link could not be opened: {}", SDL_GetError());
+        return false;
+    }
+    // A copy, since a listener may open another link.
+    State().linkOpened.Fire(std::string(url));
+    return true;
 }
 
 const std::string& Device::LastOpenedUrl() {
@@ -109,6 +114,10 @@ Event<>& Device::LowMemory() {
 
 Event<const std::string&>& Device::LinkActivated() {
     return State().linkActivated;
+}
+
+Event<const std::string&>& Device::LinkOpened() {
+    return State().linkOpened;
 }
 
 }  // namespace Engine

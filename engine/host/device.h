@@ -51,8 +51,10 @@ public:
     static bool KeepsScreenAwake();
     static void SetKeepsScreenAwake(bool awake);
 
-    /// Opens an http or https link in the browser. Any other is refused with a warning.
+    /// Opens an http or https link in the browser, never through a shell. Any other is refused with a warning.
     static bool OpenUrl(std::string_view url);
+    /// Each link that `OpenUrl` handed on. Whether a browser took it, the desktop does not tell.
+    static Event<const std::string&>& LinkOpened();
     static const std::string& LastOpenedUrl();
     static std::string Clipboard();
     static void SetClipboard(std::string_view text);

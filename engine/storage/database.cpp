@@ -1,9 +1,15 @@
 #include "engine/storage/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace Engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The longest suffix that SQLite appends to the file's name for a file of its own.
+constexpr std::size_t kLongestCompanionSuffix = std::char_traits<char>::length("-journal");
 
 /// How long a statement waits for another process that has the same file open.
 constexpr int kBusyTimeoutMilliseconds = 2000;
@@ -47,14 +53,25 @@ std::string Database::Row::Text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const fs::path& file, bool isExclusive) : connection_(nullptr, sqlite3_close) {
+    // A name that begins with "file:" would be read as a URI, which may name another file: an absolute path never
+    // does, so the file opened is the one that the caller named, and locked.
+    std::error_code failure;
+    const fs::path path = fs::absolute(file, failure);
+    if (failure) throw DatabaseError(fmt::format("its folder cannot be found: {}", failure.message()), false);
+    const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    if (const std::size_t longest = system->mxPathname - kLongestCompanionSuffix; path.native().size() > longest) {
+        throw DatabaseError(
+            fmt::format("its path is too long ({} bytes, where {} is the most)", path.native().size(), longest), false);
+    }
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     if (result != SQLITE_OK) {
         Fail();
     }
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    if (isExclusive) Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("PRAGMA journal_mode = WAL");
     // Waiting for the disk at every statement would cost frames; the log keeps the file whole without it.
     Run("PRAGMA synchronous = NORMAL");

@@ -39,8 +39,10 @@ public:
         std::string Text(std::size_t column) const;
     };
 
-    /// Opens the file, creating it when it is missing.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, creating it when it is missing. Its name is a path, never a URI. An exclusive connection keeps
+    /// the index of its log in memory, which needs no room on the disk, and no other connection can use the file while
+    /// it is open.
+    explicit Database(const std::filesystem::path& file, bool isExclusive = false);
 
     /// Runs one statement with its "?" places filled from `arguments`, and answers its rows.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Value> arguments = {});

@@ -30,6 +30,7 @@ void Text::Describe(Fields<Text>& f) {
     f.Optional("wrap", &Text::wraps_);
     f.Optional("rich", &Text::isRich_);
     f.Optional("fit", &Text::sizesRect_);
+    f.Optional("ellipsis", &Text::ellipsis_);
 }
 
 void Text::SetText(std::string text) {
@@ -45,7 +46,7 @@ void Text::SetRichText(bool isRich) {
 
 TextLayout::Options Text::Options() const {
     const float smallest = sizesRect_ ? fontSize_ : minFontSize_.value_or(fontSize_ * kDefaultShrink);
-    return {Area(), alignment_.share, fontSize_, smallest, lineSpacing_, wraps_};
+    return {Area(), alignment_.share, fontSize_, smallest, lineSpacing_, wraps_, ellipsis_ && !sizesRect_};
 }
 
 const TextLayout& Text::Layout() const {
@@ -57,9 +58,10 @@ const TextLayout& Text::Layout() const {
 }
 
 Vec2 Text::PreferredSize() const {
-    if (Layout().FontSize() == fontSize_) return layout_.Size();
+    if (Layout().FontSize() == fontSize_ && !ellipsis_) return layout_.Size();
     auto options = Options();
     options.minFontSize = fontSize_;
+    options.ellipsis = false;
     return TextLayout(Font::Default(), Parse(), options).Size();
 }
 
@@ -87,6 +89,12 @@ void Text::Paint(Painter& painter) {
             painter.Character(glyph.character.code, glyph.pen - Vec2(0, below), size, stroke_ * shrink, color);
         }
     };
+    if (isSelected_ && !layout.Glyphs().empty()) {
+        const Vec2 start = layout.Glyphs().front().pen;
+        const Vec2 end = layout.EndPen();
+        painter.Fill({{start.x, end.y + kCaret.min.y * size}, {end.x, start.y + kCaret.max.y * size}},
+                     GetColor().WithAlpha(0.25f * Alpha()));
+    }
     if (drop_ > 0) paintOutline(drop_ * shrink);
     if (stroke_ > 0) paintOutline(0);
 

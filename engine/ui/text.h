@@ -22,6 +22,9 @@ public:
     enum class Caret { Hidden, AtEnd, AtStart };
     Caret GetCaret() const { return caret_; }
     void SetCaret(Caret caret) { caret_ = caret; }
+    /// Whether the whole text is drawn as a text field's selection, over a tint of its colour.
+    bool IsSelected() const { return isSelected_; }
+    void SetSelected(bool selected) { isSelected_ = selected; }
 
     /// What the text needs at its full size: with wrapping, within its present width.
     Vec2 PreferredSize() const;
@@ -47,7 +50,9 @@ private:
     bool wraps_ = false;
     bool isRich_ = false;
     bool sizesRect_ = false;  ///< The rectangle follows the text: with wrapping its height, else both sides.
+    bool ellipsis_ = false;   ///< See `TextLayout::Options::ellipsis`.
     Caret caret_ = Caret::Hidden;
+    bool isSelected_ = false;
 
     mutable TextLayout layout_;
     mutable std::optional<TextLayout::Options> laidOutFor_;

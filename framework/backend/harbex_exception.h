@@ -8,8 +8,8 @@
 
 namespace YelnGames::Framework {
 
-/// Carries one of the backend client's error codes into awaiting code.
-template <class T>
+/// Carries one of the backend client's error codes into awaiting code. Every member of the code has its name.
+template <Engine::FullyNamedEnum T>
 class HarbexException : public std::runtime_error {
 public:
     /// The message is the code's name.

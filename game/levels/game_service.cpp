@@ -1,10 +1,13 @@
 #include "game/levels/game_service.h"
 
 #include "engine/async/waits.h"
+#include "engine/storage/preferences.h"
 #include "framework/core/common/yeln_log.h"
 #include "framework/core/yeln_framework.h"
 #include "game/core/save/data_service.h"
+#include "game/core/save/save_service.h"
 #include "game/core/scenes/scene_service.h"
+#include "game/core/yeln_settings.h"
 #include "game/hooks/marketing_analytics_service.h"
 #include "game/levels/data/mini_game_data.h"
 #include "game/levels/menus/game_play_menu.h"
@@ -34,23 +37,23 @@ void ShowAlone(MenuService& menus) {
     menus.Show<Menu>(std::nullopt, std::nullopt, true);
 }
 
-void RaiseLevelNumber(LevelService& levels) {
-    levels.SetCurrentLevelNumber(ToInt(levels.CurrentLevelNumber() + 1.0));
-}
-
 }  // namespace
 
 GameService::GameService(SignalBus& signalBus, DataService& dataService, Lazy<MenuService> menuService,
                          LevelService& levelService, SceneService& sceneService,
-                         MarketingAnalyticsService& analyticsService)
+                         MarketingAnalyticsService& analyticsService, Handle<ISaveService> saveService,
+                         YelnSettings& settings)
     : signalBus_(signalBus),
       dataService_(dataService),
       menuService_(menuService),
       levelService_(levelService),
       sceneService_(sceneService),
-      analyticsService_(analyticsService) {}
+      analyticsService_(analyticsService),
+      saveService_(saveService),
+      settings_(settings) {}
 
 void GameService::Initialize() {
+    UnclaimedReward::PayLeftOver(*saveService_, *settings_.IncomeSettings().currency);
     sceneService_.SetSceneActivated(true);
     InitGame();
 }
@@ -91,11 +94,14 @@ void GameService::ResumeGame() {
 }
 
 void GameService::WinGame() {
-    // First, because the menu shows the number, title and room of the level just won.
-    ShowAlone<GameWonMenu>(*menuService_);
-
     const Room* previousRoom = levelService_.CurrentProgress().currentRoom;
-    RaiseLevelNumber(levelService_);
+    {
+        // The win and its reward, which the menu keeps until it is claimed, are saved together or not at all.
+        const PreferenceBatch win;
+        // First, because the menu shows the number, title and room of the level just won.
+        ShowAlone<GameWonMenu>(*menuService_);
+        levelService_.CountPlayedLevel();
+    }
     const Room* currentRoom = levelService_.CurrentProgress().currentRoom;
     if (currentRoom != previousRoom) OnRoomChanged(previousRoom, currentRoom);
 
@@ -115,7 +121,7 @@ void GameService::SkipGame() {
     const LevelReport level(levelService_);
     if (!IsGamePlaying()) YelnFramework::OnGameStarted(level.index, level.id, StartType::First, level.extras);
     YelnFramework::OnGamePlayed(level.index, level.id, EndType::Skip, level.extras, true);
-    RaiseLevelNumber(levelService_);
+    levelService_.CountPlayedLevel();
     SetCurrentGameState(GameState::Skipped);
 }
 

@@ -7,18 +7,22 @@
 namespace Sanavel {
 
 class DataService;
+class ISaveService;
 class LevelService;
 class MarketingAnalyticsService;
 class MenuService;
 class SceneService;
+class YelnSettings;
 struct Room;
 
 /// Owns the game's state, and is the way into a level and out of it. Lives as long as the game scene.
 class GameService : public Object, public IInitializable {
 public:
     GameService(SignalBus& signalBus, DataService& dataService, Lazy<MenuService> menuService,
-                LevelService& levelService, SceneService& sceneService, MarketingAnalyticsService& analyticsService);
+                LevelService& levelService, SceneService& sceneService, MarketingAnalyticsService& analyticsService,
+                Handle<ISaveService> saveService, YelnSettings& settings);
 
+    /// Pays a won level's reward that the last game left unclaimed, then starts the game.
     void Initialize() override;
 
     GameState CurrentGameState() const { return currentGameState_; }
@@ -55,6 +59,8 @@ private:
     LevelService& levelService_;
     SceneService& sceneService_;
     MarketingAnalyticsService& analyticsService_;
+    Handle<ISaveService> saveService_;
+    YelnSettings& settings_;
     GameState currentGameState_ = GameState::Ready;
 };
 

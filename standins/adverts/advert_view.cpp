@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "standins/device/notice.h"
 
 namespace StandIns {
 
@@ -50,6 +51,13 @@ AdvertView& AdvertView::Open(const Template& frame, const Creative& creative) {
     Scenes::KeepAcrossLoads(view.GetNode());
     view.Show(creative);
     return view;
+}
+
+void AdvertView::Click() {
+    // What is advertised is invented, so there is no store page to go to, and the player is told so.
+    Notice::Show(
+        fmt::format("The store page of \"{}\" would open here, but it is an invented thing.", headline_->GetText()));
+    Clicked.Fire();
 }
 
 void AdvertView::Show(const Creative& creative) {

@@ -50,7 +50,7 @@ public:
 
 private:
     void OnUpdate() override;
-    void Click() { Clicked.Fire(); }
+    void Click();
 
     Handle<Image> background_, panel_, picture_, progress_;
     Handle<Text> headline_, slogan_, countdown_;

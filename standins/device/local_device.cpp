@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/stored_counter.h"
 #include "engine/ui/alert_dialog.h"
+#include "standins/device/notice.h"
 
 namespace StandIns {
 
@@ -52,7 +53,8 @@ bool HasPassed(std::chrono::seconds span, std::string_view sinceKey) {
 void OnRatingChoice(Choice choice, const std::string& storeUrl) {
     if (choice == Choice::Postpone) return StoreNow(kPostponedKey);
     Preferences::SetInt(kAnsweredKey, 1);
-    if (choice == Choice::Rate) Device::OpenUrl(storeUrl);
+    // A page that opens is announced as every link is; one that cannot is not left unanswered.
+    if (choice == Choice::Rate && !Device::OpenUrl(storeUrl)) Notice::Show("Thank you! The store could not be opened.");
 }
 
 }  // namespace
@@ -137,6 +139,7 @@ void LocalRatingPrompt::ForceShow() {
 void InstallDevice(Container& container) {
     container.Bind<LocalNotificationCenter>().As<INotificationCenter>();
     container.Bind<LocalRatingPrompt>().As<IRatingPrompt>();
+    ShowOpenedLinks();
 }
 
 }  // namespace StandIns

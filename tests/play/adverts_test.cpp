@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/button.h"
 #include "framework/ads/display_conditions.h"
 #include "framework/ads/mediation/header_bidding_handler.h"
@@ -5,7 +7,8 @@
 #include "framework/core/startup/yeln_framework_handler.h"
 #include "framework/core/yeln_framework.h"
 #include "standins/adverts/local_adverts.h"
-#include "tests/play/game_fixture.h"
+#include "tests/play/interface_fixture.h"
+#include "tests/support/interface.h"
 
 namespace App {
 namespace {
@@ -22,6 +25,7 @@ protected:
         settings.emplace("timeBeforeFirstInterstitial", 0);
         settings.emplace("levelsBeforeFirstInterstitial", 0);
         settings.emplace("interstitialFrequency", 20);
+        settings.emplace("delayBetweenRewardedVideoAndInterstitial", 5);
         Redefine("YelnFrameworkSettings", settings);
         EnterLevel();
         GetHand().Wait(6s);
@@ -177,6 +181,23 @@ TEST_F(Adverts, AShowRequestedFromACompletionHasItsOwnCompletionAndTimer) {
     EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
 }
 
+TEST_F(Adverts, ATapOnWhatIsAdvertisedIsAnsweredForAMoment) {
+    const auto answer = [] {
+        return std::ranges::count_if(Split(Testing::ShownTexts(), '\n'),
+                                     [](auto line) { return ContainsText(line, "would open here"); });
+    };
+    Begin();
+    YelnFramework::ShowInterstitial("test", {}, {}, false);
+    GetHand().Wait(0.5s);
+    ASSERT_TRUE(Tap("Want"));
+    EXPECT_EQ(answer(), 1);
+    GetHand().Wait(2s);
+    ASSERT_TRUE(Tap("Want"));
+    EXPECT_EQ(answer(), 1) << "one at a time";
+    GetHand().Wait(4s);
+    EXPECT_EQ(answer(), 0);
+}
+
 TEST_F(Adverts, SwitchingAdvertsOffLeavesOnlyThoseThePlayerAsksFor) {
     Begin({{"isAdsEnabled", false}});
     EXPECT_THAT(Scenes::FindAll<AdvertView>(), IsEmpty());
@@ -209,7 +230,10 @@ TEST_F(Adverts, ComingBackShowsAnAdvertByItsRules) {
         while (Tap("Close")) GetHand().Wait(1s);
         return shown;
     };
-    Begin({{"hasAdOnApplicationPause", true}, {"applicationPauseAdWaitDuration", 90}});
+    Begin({{"hasAdOnApplicationPause", true},
+           {"applicationPauseAdWaitDuration", 90},
+           {"appOpenAdCooldownDuration", 60},
+           {"appOpenAdCooldownInterstitial", 0}});
     EXPECT_THAT(comeBackAfter(89s), IsEmpty());
     EXPECT_THAT(comeBackAfter(91s), ElementsAre("Advert"));
 
@@ -224,7 +248,7 @@ TEST_F(Adverts, AReturningPlayerGetsTheColdStartAdvert) {
     Object listener;
     int shown = 0;
     Get<IMediationSdk>().On(Format::AppOpen).Displayed.Subscribe(&listener, [&](const auto&) { ++shown; });
-    Begin();
+    Begin({{"appOpenAdOnColdStart", true}});
     EXPECT_EQ(shown, 1);
 }
 
@@ -283,6 +307,94 @@ TEST_F(Adverts, BidsAndTheirErrorsReachTheMediationsUnits) {
     YelnFramework::frameworkHandler->Services().container.Resolve<HeaderBiddingHandler>().RequestAds();
     GetHand().Wait(1s);
     EXPECT_EQ(timesIn(Get<StandIns::LocalMediation>().Report(), "local_bidding_error"), 1) << "videos bid once a run";
+}
+
+/// A person who plays on with the shipped settings, declining every offer but one video, and who comes back now and
+/// then. It counts the full-screen adverts that they meet.
+class ShippedAdverts : public InterfaceTest {
+protected:
+    struct Sighting {
+        std::string advert;
+        float time = 0;  ///< Unscaled seconds since the first start.
+        int level = 0;   ///< The level being played or just won, from 1.
+    };
+
+    /// Starts the game again on the same save.
+    void Relaunch() {
+        elapsed_ += Time::UnscaledNow();
+        Launch({}, {.runFrame = [this](Seconds frame) {
+                   application->Step(frame);
+                   Watch();
+               }});
+        application->Start();
+    }
+    /// Takes the bigger reward with a video, and watches it to its end.
+    void WatchAVideo() {
+        Press("Claim");
+        GetHand().Wait(6s);
+        for (const AdvertView* view : Scenes::FindAll<AdvertView>()) {
+            const Node* close = view->GetNode().FindDescendant("Close");
+            if (const auto point = close ? close->Require<Button>().TapPoint() : std::nullopt) GetHand().Tap(*point);
+        }
+        videoTime_ = Now();
+    }
+    float Now() const { return elapsed_ + Time::UnscaledNow(); }
+
+    std::string Seen() const {
+        std::string all;
+        for (const auto& [advert, time, level] : sightings_) {
+            all += fmt::format("{} at {:.0f} s in level {}; ", advert, time, level);
+        }
+        return all + fmt::format("the video at {:.0f} s", videoTime_);
+    }
+
+    std::vector<Sighting> sightings_;
+    float videoTime_ = -kInfinity;
+    int level_ = 0;
+
+private:
+    void Watch() {
+        std::set<const AdvertView*> shown;
+        for (const AdvertView* view : Scenes::FindAll<AdvertView>()) {
+            if (view->GetNode().Name() == "Banner" || view->GetNode().Name() == "RewardedAdvert") continue;
+            if (!onScreen_.contains(view)) sightings_.push_back({view->GetNode().Name(), Now(), level_});
+            shown.insert(view);
+        }
+        onScreen_ = std::move(shown);
+    }
+
+    std::set<const AdvertView*> onScreen_;
+    float elapsed_ = 0;
+};
+
+TEST_F(ShippedAdverts, InterruptAPersonRarelyAndNeverRightAfterAnother) {
+    constexpr int kLevels = 15;
+    constexpr int kVideoLevel = 7;
+    constexpr int kRelaunchBefore = 9;
+    /// What a person spends on a level beyond what the quick player here needs: a level takes about a minute.
+    constexpr Seconds kLingering = 40s;
+    Relaunch();
+    for (level_ = 1; level_ <= kLevels; ++level_) {
+        if (level_ == kRelaunchBefore) {
+            // By then, as a player who has come back many times.
+            YelnFrameworkData::SetSessionCount(10);
+            Relaunch();
+        }
+        ASSERT_TRUE(player->PlayLevel()) << Report();
+        GetHand().Wait(kLingering);
+        if (level_ == kVideoLevel) WatchAVideo();
+    }
+    ASSERT_TRUE(player->Advance()) << Report();
+
+    EXPECT_LE(sightings_.size(), kLevels / 3) << Seen();
+    float last = -kInfinity;
+    for (const auto& [advert, time, level] : sightings_) {
+        EXPECT_GT(level, 3) << "before the fourth level: " << Seen();
+        EXPECT_GE(time - last, 60) << Seen();
+        EXPECT_FALSE(time > videoTime_ && time - videoTime_ < 60) << "right after the video: " << Seen();
+        EXPECT_NE(advert, "AppOpenAdvert") << "on a start: " << Seen();
+        last = time;
+    }
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "app/save_notice.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/alert_dialog.h"
+#include "tests/support/full_disk.h"
 
 namespace App {
 namespace {
@@ -44,6 +48,22 @@ TEST(Application, SaysPlainlyThatItCannotSave) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot save in")));
 }
 
+TEST(Application, RefusesAFolderOfOtherFilesAndLeavesItAsItWas) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(folder.Path().string() + " holds other files and no saved game"),
+                                   testing::HasSubstr("--data-dir"))));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // A folder that the game has saved in stays its own, whatever else is put there.
+    std::filesystem::remove(folder.Path() / "notes.txt");
+    { const Application first(Headless(folder.Path())); }
+    ASSERT_TRUE(WriteFile(folder.Path() / "notes.txt", "mine"));
+    EXPECT_NO_THROW(Application(Headless(folder.Path())));
+}
+
 TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
     const TemporaryFolder folder;
     const std::filesystem::path keys = folder.Path() / "client_keys.json";
@@ -74,6 +94,55 @@ TEST(Application, NeverReplacesTheKeysToTheAccountUnseen) {
         EXPECT_NE(remade["localStorage"], damaged["localStorage"]);
         std::filesystem::remove(keys.string() + ".damaged-1");
     }
+}
+
+TEST(Application, NeverReplacesTheAccountOrTheDeviceIdsUnseen) {
+    const TemporaryFolder folder;
+    { const Application first(Headless(folder.Path())); }
+    for (const char* name : {"harbex.registry", "kelvash.registry"}) {
+        // A file that this user may not read is read as this one is.
+        const std::filesystem::path registry = folder.Path() / "Harbex" / name;
+        std::filesystem::remove(registry);
+        std::filesystem::create_directories(registry);
+        EXPECT_THAT([&] { Application(Headless(folder.Path())); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr(registry.string()), testing::HasSubstr("--data-dir"))));
+        EXPECT_TRUE(std::filesystem::is_directory(registry)) << name;
+        std::filesystem::remove(registry);
+    }
+}
+
+TEST(Application, TellsThePlayerInTheGameOnceARunThatItCannotSave) {
+    const TemporaryFolder folder;
+    {
+        const Application first(Headless(folder.Path()));
+        Preferences::SetInt("level", 7);
+    }
+    const auto notices = [] {
+        std::vector<AlertDialog*> found = Scenes::FindAll<AlertDialog>();
+        std::erase_if(found, [](const AlertDialog* dialog) { return dialog->Title() != SaveNotice::kTitle; });
+        return found;
+    };
+    std::optional<Testing::FullDisk> full(std::in_place);
+    // A game that is already there is played on from what the disk holds.
+    Application application(Headless(folder.Path()));
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    Assets::Define("build", R"({"firstScene": "scenes/Red"})");
+    Assets::Define("scenes/Red", R"({"nodes": [{"components": {"Camera": {"background": "#FF0000"}}}]})");
+    application.Start();
+    application.Step();
+    ASSERT_EQ(notices().size(), 1);
+    Preferences::SetInt("level", 8);
+    application.Step();
+    ASSERT_EQ(notices().size(), 1);
+    notices().front()->GetNode().Destroy();
+
+    full.reset();
+    EXPECT_TRUE(Preferences::SetInt("level", 9));
+    full.emplace();
+    Preferences::SetInt("level", 10);
+    for (int frame = 0; frame < 3; ++frame) application.Step();
+    EXPECT_THAT(notices(), testing::IsEmpty());
 }
 
 TEST(Application, RunsNoFramesWhilePausedAndTakesScreenshotsWithoutADisplay) {

@@ -103,6 +103,7 @@ TEST_F(GameShell, TheCallersCompletionRunsBeforeTheClaimSignal) {
 }
 
 TEST_F(GameShell, OnlyAnAbsenceBeyondTheLimitAsksForAnInterstitial) {
+    Redefine("YelnFrameworkSettings", {{"hasAdOnApplicationPause", true}});
     EnterLevel();
     CountInterstitialRequests();
     for (const auto& [away, expected] : {std::pair(90s, 0), std::pair(91s, 1)}) {

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 /// Seven levels, "a" to "g", in rooms of 2 and 3 and then one of 4; "x" and "y" are VIP levels.
 class LevelChoice : public GameTest {
 protected:
-    LevelChoice() {
+    LevelChoice() { DefineLevels(); }
+    static void DefineLevels() {
         Json pool = Json::array();
         for (const char letter : std::string_view("abcdefgxy")) {
             const std::string name(1, letter);
@@ -109,10 +110,21 @@ TEST_F(LevelChoice, TakesBackTheNumberThatAVipLevelRaised) {
     levels.SetIsVIPLevelActivated(true);
     levels.SetCurrentLevel();
     EXPECT_EQ(levels.CurrentLevel()->Name() + levels.NextLevel()->Name(), "ye");
-    levels.SetCurrentLevelNumber(5);
+    levels.CountPlayedLevel();
+    EXPECT_EQ(levels.CurrentLevelNumber(), 5);
+    EXPECT_EQ(levels.RoomMenuName(), "Room 102") << "the room of the level that comes next";
     levels.SetCurrentLevel();
     EXPECT_EQ(levels.CurrentLevelNumber(), 4);
     EXPECT_EQ(levels.CurrentLevel()->Name(), "e");
+
+    // A game that ends after the VIP level's win takes the raise back in the next.
+    levels.SetIsVIPLevelActivated(true);
+    levels.SetCurrentLevel();
+    levels.CountPlayedLevel();
+    Launch();
+    DefineLevels();
+    EXPECT_EQ(Start().CurrentLevel()->Name(), "e");
+    EXPECT_EQ(Service<LevelService>().CurrentLevelNumber(), 4);
 }
 
 TEST_F(LevelChoice, TakesTheKnownLevelsOfARemoteSetOnceEach) {

@@ -77,6 +77,24 @@ TEST_F(LevelEvents, ALevelAndItsVideoReachTheSinksInOrder) {
     EXPECT_THAT(Lines<StandIns::LocalCrashReporter>("exception", {"message"}), testing::IsEmpty());
 }
 
+TEST_F(LevelEvents, APatientIsNamedByWhereItsLevelFirstStandsInTheRoom) {
+    // The first room lists one level twice; the second time, it is still the room's first patient.
+    const char* level = "data/levels/face_first_spots";
+    Redefine("data/levels/pool", {{"miniGames", {level, level}}});
+    Redefine("YelnFrameworkSettings", {{"activeGameSetup", ""}, {"rewardMultiplier", false}});
+    EnterLevel();
+    Game().WinGame();
+    const std::size_t before = SentEvents("custom_level_start").size();
+    ASSERT_TRUE(player->Advance()) << Report();
+    GetHand().Wait(1.5s);
+
+    ASSERT_EQ(Service<LevelService>().CurrentProgress().roomProgress.first, 1);
+    const auto started = SentEvents("custom_level_start");
+    ASSERT_GT(started.size(), before);
+    const auto path = started.back()["progression02"].get<std::string>();
+    EXPECT_EQ(Split(path, '|').at(2), "1_patient") << path;
+}
+
 TEST_F(LevelEvents, OnlySkippingRaisesTheNumberAndOutsideALevelItReportsAStartToo) {
     EnterLevel();
     const auto reported = [] { return SentEvents("custom_level_start").size(); };

@@ -396,14 +396,32 @@ TEST_F(Lobby, WithAchievementsOffNothingIsCountedOrOffered) {
     EXPECT_FALSE(Preferences::HasKey(Goal("skin").SaveKey()));
 }
 
-TEST_F(Lobby, AnyNameIsDrawnAsItStandsWithinItsBoard) {
+TEST_F(Lobby, AnyNameIsKeptAsTypedAndDrawnReadablyWithinItsBoard) {
     Enter();
     const Text& label = InRoom("PlayerName").Require<Text>();
-    for (const std::string& name : {std::string("<color=#f00>Al</color>"), std::string(32, 'W'), std::string()}) {
+    const float size = label.FontSize();
+    // The longest name that can be typed is cut on the board, where it would be too small to read.
+    const std::pair<std::string, std::string> names[] = {
+        {"<b>Al</b>", "<b>Al</b>"}, {std::string(16, 'W'), std::string(8, 'W') + "..."}, {"", ""}};
+    for (const auto& [name, drawn] : names) {
         Visitor().Rename(name);
         EXPECT_EQ(Preferences::GetString("PlayerNameKey", "unset"), name);
-        EXPECT_EQ(label.Layout().Glyphs().size(), name.size());
-        EXPECT_LE(label.Layout().Size().x, label.Area().Size().x);
+        std::string glyphs;
+        for (const auto& glyph : label.Layout().Glyphs()) glyphs += static_cast<char>(glyph.character.code);
+        EXPECT_EQ(glyphs, drawn);
+        EXPECT_GE(label.Layout().FontSize(), size * 0.55f) << name;
+        EXPECT_LE(label.Layout().Size().x, label.Area().Size().x) << name;
+    }
+}
+
+TEST_F(Lobby, TypingANameReplacesTheOneThatTheFieldShows) {
+    Enter();
+    for (const char* name : {"Dr. Ada", "Dr. Bo"}) {
+        GetHand().Tap(Treatment::ScreenPoint(Scenes::FindFirst<PlayerNameBubble>()->GetNode().Position()));
+        GetHand().Wait(1s);
+        GetHand().Type(name);
+        Tap("save");
+        EXPECT_EQ(InRoom("PlayerName").Require<Text>().GetText(), name);
     }
 }
 
@@ -579,7 +597,7 @@ TEST_P(LobbyOnScreen, KeepsEveryLabelWithinItsPlace) {
     GetHand().Wait(1s);
     look("name popup");
     Tap("close");
-    Visitor().Rename(std::string(32, 'W'));
+    Visitor().Rename(std::string(16, 'W'));
     look("long name");
     Tap("settings");
     look("settings");

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/popups/popups.h"
@@ -10,6 +12,7 @@
 #include "game/levels/menus/step_indicator.h"
 #include "game/levels/menus/tool_unlock_popup.h"
 #include "game/levels/order/level_service.h"
+#include "game/levels/tools/tool_data.h"
 #include "game/meta/currency/currency_data.h"
 #include "standins/adverts/local_mediation.h"
 #include "tests/play/interface_fixture.h"
@@ -46,19 +49,41 @@ protected:
     }
 };
 
+/// Each icon's scale and whether it is ticked, once the icons have settled.
+std::vector<std::pair<float, bool>> StepRow(Hand& hand) {
+    hand.Wait(0.5s);
+    std::vector<std::pair<float, bool>> row;
+    for (const StepIcon* icon : Scenes::FindAll<StepIcon>(Inactive::Include)) {
+        row.emplace_back(icon->GetNode().LocalScale().x, icon->GetNode().FindDescendant("Tick")->IsActiveSelf());
+    }
+    return row;
+}
+
 TEST_F(MenuTest, TheStepRowTicksStepsOffAndIsNeverDoubled) {
     Enter();
     Game().ResumeGame();
     Game().ResumeGame();
     Service<SignalBus>().Fire(
         OnStepCompletedSignal{nullptr, &Service<LevelService>().CurrentLevel()->MiniGameSteps()[0]});
-    GetHand().Wait(0.5s);
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(0.9f, true), std::pair(1.25f, false)));
+}
 
-    std::vector<std::pair<float, bool>> row;
-    for (const StepIcon* icon : Scenes::FindAll<StepIcon>()) {
-        row.emplace_back(icon->GetNode().LocalScale().x, icon->GetNode().FindDescendant("Tick")->IsActiveSelf());
-    }
-    EXPECT_THAT(row, ElementsAre(std::pair(0.9f, true), std::pair(1.25f, false)));
+TEST_F(MenuTest, AStepThatTheLevelDoesNotHoldTicksNothing) {
+    Enter();
+    // The first step of a level that is not being played.
+    Service<SignalBus>().Fire(
+        OnStepCompletedSignal{nullptr, &Assets::Load<MiniGameData>("data/levels/arm_fuzzy").MiniGameSteps()[0]});
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(1.25f, false), std::pair(1.f, false)));
+}
+
+TEST_F(MenuTest, AStepWhoseToolHasNoPictureHasAHiddenUnstyledIcon) {
+    Redefine("data/skin/blister_tool", {{"ToolIcon", "sprites/tools/missing"}});
+    Enter();
+    std::vector<bool> shown;
+    for (const StepIcon* icon : Scenes::FindAll<StepIcon>(Inactive::Include))
+        shown.push_back(icon->GetNode().IsActiveSelf());
+    EXPECT_THAT(shown, ElementsAre(false, true));
+    EXPECT_THAT(StepRow(GetHand()), ElementsAre(std::pair(1.f, false), std::pair(1.f, false)));
 }
 
 TEST_F(MenuTest, ThePlainClaimComesLateAndPaysOnce) {
@@ -139,6 +164,41 @@ TEST_F(MenuTest, RefusingTheToolWhileItIsStillAppearingLeadsOn) {
     ASSERT_EQ(Popups().Get<ToolUnlockPopup>()->GetUIState(), UIState::IsAppearing);
     Popups().Get<ToolUnlockPopup>()->NoThanksButtonClick();
     WaitForNextLevel();
+}
+
+TEST_F(MenuTest, EveryToolSwingsWhollyWithinItsPreview) {
+    /// The most of the picture's edge that the tool covers, as a share of the edge's pixels.
+    const auto edgeCovered = [](const Bitmap& picture) {
+        int covered = 0;
+        for (int i = 0; i < picture.width; ++i) {
+            for (const auto& [x, y] : {std::pair(i, 0), std::pair(i, picture.height - 1), std::pair(0, i),
+                                       std::pair(picture.width - 1, i)}) {
+                covered += picture.At(x, y).a > 0;
+            }
+        }
+        return static_cast<float>(covered) / static_cast<float>(4 * picture.width);
+    };
+    EnterLevel();
+    auto& menu = *Scenes::FindFirst<GameWonMenu>(Inactive::Include);
+    for (ToolData* tool : Assets::Load<ToolDataHolder>("data/tools/all").Tools()) {
+        if (!tool) continue;
+        menu.TestToolUnlock(tool);
+        WaitFor([] { return Popups().Get<ToolUnlockPopup>(); }, "the offer");
+        const Camera* camera = nullptr;
+        for (const Camera* each : Scenes::FindAll<Camera>()) {
+            if (each->GetNode().Name() == "PreviewCamera") camera = each;
+        }
+        ASSERT_TRUE(camera);
+        float worst = 0;
+        // Longer than a swing from one side to the other.
+        for (int frame = 0; frame < 120; frame += 6) {
+            GetHand().Wait(0.1s);
+            worst = std::max(worst, edgeCovered(RenderSystem::Get().Capture(*camera)));
+        }
+        EXPECT_EQ(worst, 0) << tool->Path();
+        Popups().Get<ToolUnlockPopup>()->NoThanksButtonClick();
+        WaitFor([] { return !Popups().Get<ToolUnlockPopup>(); }, "the offer to go");
+    }
 }
 
 TEST_F(MenuTest, ThePauseAndFailedMenusLeadBackIntoTheLevel) {

@@ -9,12 +9,21 @@
 #include "engine/host/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "framework/core/yeln_framework.h"
 #include "game/core/save/save_service.h"
+#include "game/core/signals.h"
+#include "game/core/yeln_settings.h"
+#include "game/levels/data/mini_game_data.h"
+#include "game/levels/menus/game_won_menu.h"
+#include "game/levels/menus/tool_unlock_popup.h"
+#include "game/levels/order/level_service.h"
 #include "game/meta/achievements/achievement_data.h"
 #include "game/meta/currency/currency_data.h"
 #include "game/meta/decorations/decoration_item_data.h"
 #include "game/meta/decorations/decoration_item_handler.h"
 #include "game/meta/decorations/decoration_upgrade_popup.h"
+#include "game/meta/lobby/player_name.h"
+#include "game/meta/lobby/vip_level_popup.h"
 #include "game/meta/titles/title_frame_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/child_process.h"
@@ -173,6 +182,185 @@ TEST(Process, KilledAtAnyWriteOfAPurchaseOrAClaimKeepsBothItsGemsAndItsRecordOrN
     }
 }
 
+/// A service of the level that is being played.
+template <class T>
+T& InLevel() {
+    return Scenes::FindFirst<ToolService>()->GetNode().GetContainer().Resolve<T>();
+}
+
+/// What the level being played pays on "Patient cured!" without a video.
+double PlainReward() {
+    CurrencyService::IncomeSettings income = InLevel<YelnSettings>().IncomeSettings();
+    income.SetIncrease(YelnFramework::Settings().IncomeIncrease());
+    return income.GetIncome(InLevel<LevelService>().CurrentLevelNumber());
+}
+
+/// How a game that was killed somewhere between a win and the lobby stands as it starts again.
+struct Restart {
+    explicit Restart(const std::filesystem::path& dataDir) : application(PlaytestStart(dataDir)) {
+        application.Start();
+        if (!player.Attempt([&] { visitor.Arrive(); })) throw std::runtime_error(report.str());
+    }
+    LevelService& Levels() const {
+        return Scenes::FindFirst<PlayerNameBoard>()->GetNode().GetContainer().Resolve<LevelService>();
+    }
+
+    Application application;
+    std::ostringstream report;
+    Player player{application, {}, report};
+    ClinicVisitor visitor{player};
+};
+
+/// From the level's win on, this process dies just before its `killedAt`-th write to an SQLite file.
+void KillAtWriteOfTheWin(int killedAt, const Object& listener) {
+    InLevel<SignalBus>().Subscribe<MiniGameCompleted>(&listener, [killedAt](const auto&) { KillAtWrite(killedAt); });
+}
+
+TEST(Process, KilledAtAnyWriteOfAWinOrItsClaimKeepsThePlainRewardAndPaysItOnce) {
+    constexpr double kGems = 40;
+    // The rewarded video writes some 200 times.
+    constexpr int kMostWrites = 400;
+    struct Ending {
+        std::string name;
+        Json settings;
+        /// On "Patient cured!"; the lobby follows.
+        std::function<void(Player&, ClinicVisitor&)> claim;
+        /// Times the plain reward that a claim to its end pays.
+        double multiplier;
+    };
+    const Ending endings[] = {
+        {"no thanks",
+         {{"hasAdOnMiniGameCompleteUI", false}},
+         [](Player&, ClinicVisitor& visitor) { visitor.Tap("nothanks"); },
+         1},
+        {"no thanks and an advert",
+         {{"hasAdOnMiniGameCompleteUI", true},
+          {"levelsBeforeFirstInterstitial", 0},
+          {"timeBeforeFirstInterstitial", 0}},
+         [](Player& player, ClinicVisitor& visitor) {
+             visitor.Tap("nothanks");
+             player.GoOnUntil([] { return IsCoveredBySystem(); });
+         },
+         1},
+        {"a video",
+         {{"rewardMultiplier", false}},
+         [](Player&, ClinicVisitor& visitor) { visitor.WatchVideo("claim"); },
+         3},
+    };
+    const TemporaryFolder dataDir;
+    for (const Ending& ending : endings) {
+        for (int killedAt = 1;; ++killedAt) {
+            ASSERT_LT(killedAt, kMostWrites) << ending.name << " never ends";
+            std::filesystem::remove_all(dataDir.Path());
+            ChildProcess game([&] {
+                Application application(PlaytestStart(dataDir.Path()));
+                Redefine("YelnFrameworkSettings", ending.settings);
+                SaveService().Set("currency_key_GoldID", kGems);
+                std::ostringstream report;
+                Player player(application, {}, report);
+                application.Start();
+                if (!player.Advance()) throw std::runtime_error(report.str());
+                std::cout << PlainReward() << "\n" << std::flush;
+                const Object listener;
+                KillAtWriteOfTheWin(killedAt, listener);
+                ClinicVisitor visitor(player);
+                if (!player.PlayLevel() || !player.Attempt([&] {
+                        ending.claim(player, visitor);
+                        visitor.Arrive();
+                    })) {
+                    throw std::runtime_error(report.str());
+                }
+                std::cout << "done\n" << std::flush;
+            });
+            const double plain = std::stod(game.ReadLine().value());
+            const bool isDone = game.ReadLine() == "done";
+            const bool isKilled = !game.ExitCode();
+            ASSERT_TRUE(isDone || isKilled) << ending.name << " failed before write " << killedAt;
+
+            const Restart next(dataDir.Path());
+            const std::string place = fmt::format("{}, killed at write {}", ending.name, killedAt);
+            const double gems = Gems().Currency();
+            if (next.Levels().CurrentLevelNumber() == 0) {
+                EXPECT_EQ(gems, kGems) << place;
+            } else if (!isDone) {
+                EXPECT_THAT(gems, testing::AnyOf(kGems + plain, kGems + plain * ending.multiplier)) << place;
+            }
+            EXPECT_FALSE(SaveService().Has(UnclaimedReward::kKey)) << place;
+            if (isDone) {
+                EXPECT_EQ(next.Levels().CurrentLevelNumber(), 1) << place;
+                EXPECT_EQ(gems, kGems + plain * ending.multiplier) << place;
+                EXPECT_GT(killedAt, 2) << ending.name << " writes the win and the claim";
+                break;
+            }
+        }
+    }
+}
+
+TEST(Process, KilledAtAnyWriteOfAVipWinPlaysTheNextRegularPatientInTheRoomThatTheLobbyShows) {
+    constexpr int kMostWrites = 100;
+    constexpr int kVipLevel = 8;
+    const TemporaryFolder dataDir;
+    for (int killedAt = 1;; ++killedAt) {
+        ASSERT_LT(killedAt, kMostWrites) << "the VIP win never ends";
+        std::filesystem::remove_all(dataDir.Path());
+        ChildProcess game([&] {
+            Application application(PlaytestStart(dataDir.Path()));
+            Redefine(
+                "YelnFrameworkSettings",
+                {{"popupVIPActive", true}, {"popupVIPStartLevel", kVipLevel}, {"hasAdOnMiniGameCompleteUI", false}});
+            SaveService().Set(LevelService::kLevelNumberKey, kVipLevel);
+            Preferences::SetString("PremiumTitles", R"({"currentTitleIndex":3})");
+            std::ostringstream report;
+            Player player(application, {}, report);
+            application.Start();
+            ClinicVisitor visitor(player);
+            const Object listener;
+            bool isToolPresented = false;
+            if (!player.Attempt([&] {
+                    player.GoOnUntil([] { return Scenes::FindFirst<VIPLevelPopup>(); });
+                    const LevelService& levels =
+                        Scenes::FindFirst<VIPLevelPopup>()->GetNode().GetContainer().Resolve<LevelService>();
+                    std::cout << levels.CurrentLevel()->Name() << " " << levels.RoomMenuName() << "\n" << std::flush;
+                    visitor.WatchVideo("treatvip");
+                })) {
+                throw std::runtime_error(report.str());
+            }
+            if (!player.Advance()) throw std::runtime_error(report.str());
+            KillAtWriteOfTheWin(killedAt, listener);
+            if (!player.PlayLevel() || !player.Attempt([&] {
+                    visitor.Tap("nothanks");
+                    player.GoOnUntil([&] {
+                        isToolPresented = isToolPresented || Scenes::FindFirst<ToolUnlockPopup>();
+                        return FindButton("start") || Scenes::FindFirst<VIPLevelPopup>();
+                    });
+                })) {
+                throw std::runtime_error(report.str());
+            }
+            std::cout << (isToolPresented ? "presented" : "done") << "\n" << std::flush;
+        });
+        std::istringstream regular(game.ReadLine().value());
+        std::string level, room;
+        regular >> level;
+        std::getline(regular >> std::ws, room);
+        const std::optional<std::string> end = game.ReadLine();
+        const bool isKilled = !game.ExitCode();
+        ASSERT_TRUE(end || isKilled) << "failed before write " << killedAt;
+        EXPECT_NE(end, "presented") << "the VIP win presented the next level's tool";
+
+        Restart next(dataDir.Path());
+        const std::string place = fmt::format("killed at write {}", killedAt);
+        EXPECT_EQ(next.Levels().RoomMenuName(), room) << place;
+        // The number that the win raised keeps the offer away until the next level loads.
+        const bool isWon = next.Levels().CurrentLevelNumber() > kVipLevel;
+        EXPECT_TRUE(isWon || !end) << place;
+        EXPECT_EQ(Scenes::FindFirst<VIPLevelPopup>() != nullptr, !isWon) << place << " offers the VIP patient";
+        ASSERT_TRUE(next.player.Advance()) << next.report.str();
+        EXPECT_EQ(InLevel<LevelService>().CurrentLevelNumber(), kVipLevel) << place;
+        EXPECT_EQ(InLevel<LevelService>().CurrentLevel()->Name(), level) << place;
+        if (end) break;
+    }
+}
+
 /// Where a new player taps on the way into the first level, in window coordinates.
 std::vector<glm::ivec2> WayIntoALevel() {
     const TemporaryFolder dataDir;
@@ -276,6 +464,8 @@ TEST(Process, RefusesSizesAndDurationsThatCannotWorkWithOneLineThatGivesTheRange
         {{"sanavel-playtest", "--monkey", "0"}, durations},
         {{"sanavel-playtest", "--monkey", "-5"}, durations},
         {{"sanavel-playtest", "--monkey", "nan"}, durations},
+        {{"sanavel-playtest", "--monkey", "1e-50"}, durations},
+        {{"sanavel-playtest", "--monkey", "1e39"}, durations},
     };
     for (auto [arguments, complaint] : cases) {
         if (arguments.front() == "sanavel") arguments.insert(arguments.end(), {"--data-dir", dataDir.Path().string()});

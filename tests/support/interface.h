@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/text.h"
 
 namespace Testing {
 
@@ -30,6 +32,13 @@ inline std::optional<Engine::Vec2> ButtonPoint(std::string_view name) {
         if (const std::optional<Engine::Vec2> point = button->TapPoint()) return point;
     }
     return std::nullopt;
+}
+
+/// Every text that shows now, a line each.
+inline std::string ShownTexts() {
+    std::string all;
+    for (const Engine::Text* text : Engine::Scenes::FindAll<Engine::Text>()) all += text->GetText() + "\n";
+    return all;
 }
 
 inline Engine::Vec2 CenterOf(const Engine::Node& node) {

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "framework/core/settings/yeln_framework_settings.h"
 #include "game/levels/data/mini_game_data.h"
 #include "game/levels/diseases/disease_handler.h"
@@ -151,6 +154,25 @@ void CheckToolIcons(ContentSurvey& survey) {
     }
 }
 
+/// A player meets a tool by its name, in the unlock popup: one tool, one name, written in one style.
+void CheckToolNames(ContentSurvey& survey) {
+    std::map<std::string, const ToolData*> named;
+    for (const ToolDataHolder* holder : survey.Data<ToolDataHolder>()) {
+        for (const ToolData* tool : holder->Tools()) {
+            if (!tool) continue;
+            const std::string& name = tool->ToolName();
+            const bool isTitled = !name.empty() && std::ranges::all_of(Split(name, ' '), [](std::string_view word) {
+                return !word.empty() && std::isupper(static_cast<unsigned char>(word.front()));
+            });
+            if (!isTitled) survey.Report(*tool, "ToolName", "must begin every word with a capital");
+            const auto [other, isNew] = named.try_emplace(name, tool);
+            if (!isNew && other->second != tool) {
+                survey.Report(*tool, "ToolName", "is the name of " + other->second->Path() + " too");
+            }
+        }
+    }
+}
+
 /// What is played is named by two texts of the settings, which "sanavel-studio order" writes.
 void CheckShippedOrder(ContentSurvey& survey) {
     const auto setups = survey.Data<LevelSetup>();
@@ -173,8 +195,8 @@ void CheckShippedOrder(ContentSurvey& survey) {
     }
 }
 
-const RuleRegistration kRules{CheckToolIcons, CheckShippedOrder, CheckGuids,     CheckAilmentKinds,
-                              CheckStepKinds, CheckSpawnIndices, CheckStepOrder, CheckTitleLayouts};
+const RuleRegistration kRules{CheckToolIcons, CheckToolNames,    CheckShippedOrder, CheckGuids,       CheckAilmentKinds,
+                              CheckStepKinds, CheckSpawnIndices, CheckStepOrder,    CheckTitleLayouts};
 
 }  // namespace
 }  // namespace Studio

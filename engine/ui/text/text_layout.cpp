@@ -68,12 +68,27 @@ TextLayout::TextLayout(const Font& font, const RichText& text, const Options& op
     const Vec2 room = options.box.Size() + kFitTolerance;
     const float smallest = std::max(options.minFontSize, 1.f);
     std::vector<Line> lines;
+    bool fits = false;
     while (true) {
         lines = BreakLines(font, text.characters, options.wrap ? room.x / fontSize_ : kInfinity);
         size_ = SizeInEms(lines, options.lineSpacing) * fontSize_;
-        const bool fits = size_.x <= room.x && (lines.size() == 1 || size_.y <= room.y);
+        fits = size_.x <= room.x && (lines.size() == 1 || size_.y <= room.y);
         if (fits || fontSize_ <= smallest) break;
         fontSize_ = std::max(fontSize_ * kShrinkStep, smallest);
+    }
+    // Still too wide at the smallest size: the end gives way to an ellipsis.
+    std::vector<StyledCharacter> shortened;
+    if (!fits && options.ellipsis && !options.wrap && !text.characters.empty()) {
+        const auto& all = text.characters;
+        const StyledCharacter dot{.code = U'.', .color = all.back().color};
+        std::size_t kept = all.size();
+        do {
+            for (--kept; kept > 0 && all[kept - 1].code == U' ';) --kept;
+            shortened.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept));
+            shortened.insert(shortened.end(), 3, dot);
+            lines = BreakLines(font, shortened, kInfinity);
+            size_ = SizeInEms(lines, options.lineSpacing) * fontSize_;
+        } while (size_.x > room.x && kept > 0);
     }
     lineCount_ = static_cast<int>(lines.size());
 

@@ -19,6 +19,8 @@ public:
         float minFontSize = 36;  ///< A text too big for the box shrinks down to this.
         float lineSpacing = 1;
         bool wrap = false;
+        /// Unwrapped, a text too wide at the smallest size ends in "..." where it is cut.
+        bool ellipsis = false;
 
         bool operator==(const Options&) const = default;
     };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/harbex_service.h"
 
 namespace Harbex {
@@ -12,7 +13,7 @@ namespace Harbex {
 /// Fetches the configuration that the backend's rules choose for the session's profile fields.
 class AppConfiguration : public AsyncService {
 public:
-    enum class ErrorCode { ErrorSignatureMismatch, ErrorOther, ErrorInvalidParameters, ErrorNetwork };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorSignatureMismatch, ErrorOther, ErrorInvalidParameters, ErrorNetwork);
 
     struct ManageRule {
         std::string Id;

@@ -107,6 +107,7 @@ void Application::SetDialogPresenter(std::shared_ptr<INativeDialogPresenter> pre
 
 void Application::LoadKeys() {
     ClientState::Get().Keys();
+    RegistryAccessor::RequireReadable();
 }
 
 void Application::Initialize() {

@@ -45,7 +45,8 @@ public:
     static void SetDialogPresenter(std::shared_ptr<INativeDialogPresenter> presenter);
 
     /// Reads the keys that protect the client's files, and makes them at the first start. Throws
-    /// `std::runtime_error` when they are there but cannot be read: new ones would lose the player's account.
+    /// `std::runtime_error` when they or the registries are there but cannot be read: new ones would lose the
+    /// player's account.
     static void LoadKeys();
     /// Makes the data folder, the hidden object that drives the client, and the device's ids. Once per run.
     static void Initialize();

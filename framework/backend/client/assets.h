@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/player.h"
 
 namespace Harbex {
@@ -15,7 +16,7 @@ namespace Harbex {
 /// The catalog of remote assets, and their downloads. A file counts only once its size and MD5 match the catalog.
 class Assets : public AsyncService {
 public:
-    enum class ErrorCode { ErrorAssetNotFound = -1, ErrorOther = -100 };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorAssetNotFound = -1, ErrorOther = -100);
 
     struct Info {
         std::string ToString() const;
@@ -73,10 +74,5 @@ public:
     /// The path of a downloaded asset. Needs no session, so it also finds the downloads of earlier runs offline.
     static std::optional<std::string> AssetFileFullPath(const std::string& name);
 };
-
-/// `ErrorOther` lies outside the range of values that `EnumName` knows.
-inline std::string CodeName(Assets::ErrorCode code) {
-    return code == Assets::ErrorCode::ErrorOther ? "ErrorOther" : CodeName<Assets::ErrorCode>(code);
-}
 
 }  // namespace Harbex

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/player.h"
 
 namespace Harbex {
@@ -15,7 +16,7 @@ namespace Harbex {
 class Consents : public AsyncService {
 public:
     enum class Answer { NotAnswered, Obsolete, Yes, No };
-    enum class ErrorCode { NetworkError, InvalidParameters, OtherError };
+    ENGINE_NESTED_ENUM(ErrorCode, NetworkError, InvalidParameters, OtherError);
     enum class LocalCacheState { NotChecked, NotPresent, Loaded };
     /// The features whose use depends on the player's age.
     enum class Fev {

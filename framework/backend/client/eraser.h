@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/harbex_service.h"
 
 namespace Harbex {
@@ -11,7 +12,7 @@ namespace Harbex {
 /// Schedules, reads and cancels the erasure of the player's account.
 class Eraser : public AsyncService {
 public:
-    enum class ErrorCode { NetworkError, OtherError };
+    ENGINE_NESTED_ENUM(ErrorCode, NetworkError, OtherError);
 
     /// Times are seconds since the Unix epoch.
     struct Erasure {

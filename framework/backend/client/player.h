@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/harbex_service.h"
 
 namespace Harbex {
@@ -59,15 +60,8 @@ struct OtherPlayer {
 /// The player whom a session is logged in as.
 class Player : public AsyncService {
 public:
-    enum class ErrorCode {
-        ErrorInvalidParameters,
-        ErrorConflict,
-        ErrorDuplicateNetwork,
-        ErrorNotFound,
-        ErrorNetworkFailure,
-        ErrorInvalidAccessToken,
-        ErrorOtherReason,
-    };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorInvalidParameters, ErrorConflict, ErrorDuplicateNetwork, ErrorNotFound,
+                       ErrorNetworkFailure, ErrorInvalidAccessToken, ErrorOtherReason);
     using SuccessCallback = std::function<void()>;
     using FailureCallback = std::function<void(ErrorCode)>;
     using Networks = std::map<NetworkProvider, std::string>;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/player_messages.h"
 
 namespace Harbex {
@@ -11,7 +12,7 @@ namespace Harbex {
 /// The player's direct messages and feeds. They live in memory; a pointer to one lasts until the next sync.
 class PlayerComm : public AsyncService {
 public:
-    enum class ErrorCode { ErrorNetwork, ErrorInvalidParameters, ErrorOther };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorNetwork, ErrorInvalidParameters, ErrorOther);
     enum class MessageStatusUpdateMode { ReadUpToFeedIndex, ReadSingleMessage };
 
     using SuccessCallback = std::function<void()>;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/consents.h"
 #include "framework/backend/client/eraser.h"
 
@@ -14,7 +15,7 @@ namespace Harbex {
 class TosDialog : public AsyncService {
 public:
     enum class TosState { TosStateUnknown, TosStateNotAccepted, TosStateAccepted };
-    enum class ErrorCode { NetworkError, OtherError };
+    ENGINE_NESTED_ENUM(ErrorCode, NetworkError, OtherError);
 
     using StateCallback = std::function<void(TosState)>;
     using ErrorCallback = std::function<void(ErrorCode, const std::string& message)>;
@@ -45,7 +46,7 @@ private:
 
 class ErasureDialog : public AsyncService {
 public:
-    enum class ErrorCode { NetworkError, NotScheduledError, AlreadyErasedError, OtherError };
+    ENGINE_NESTED_ENUM(ErrorCode, NetworkError, NotScheduledError, AlreadyErasedError, OtherError);
 
     using Callback = std::function<void()>;
     using ErrorCallback = std::function<void(ErrorCode, const std::string& message)>;

@@ -31,6 +31,26 @@ std::optional<std::string> ReadFailure(const std::filesystem::path& file) {
     return isReadable ? std::nullopt : std::optional<std::string>(std::strerror(failure));
 }
 
+/// The file's bytes, or none when it is missing. One that is there but cannot be read stops the caller: whatever
+/// took its place would be written over it, and what it holds would be lost.
+std::optional<std::string> ReadKept(const std::filesystem::path& file, std::string_view contents) {
+    std::optional<std::string> bytes = ReadFile(file);
+    if (bytes) return bytes;
+    if (const auto failure = ReadFailure(file)) {
+        throw std::runtime_error(fmt::format("Cannot read {}, which holds {}: {}", file.string(), contents, *failure));
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path RegistryFile(RegistryAccessor::Registry registry) {
+    const bool isSession = registry == RegistryAccessor::Registry::Session;
+    return Application::DataFolder() / (isSession ? "harbex.registry" : "kelvash.registry");
+}
+
+std::string_view ContentsOf(RegistryAccessor::Registry registry) {
+    return registry == RegistryAccessor::Registry::Session ? "the player's account" : "the device's ids";
+}
+
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -39,13 +59,7 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 ClientKeys ClientKeys::LoadOrCreate(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) {
-        if (const auto failure = ReadFailure(file)) {
-            throw std::runtime_error(fmt::format("Cannot read {}, which holds the keys to the player's account: {}",
-                                                 file.string(), *failure));
-        }
-    }
+    const std::optional<std::string> text = ReadKept(file, "the keys to the player's account");
     Json stored = text ? Wire::Object(*text) : Json::object();
     bool isDamaged = stored.is_null();
     if (isDamaged) stored = Json::object();
@@ -87,24 +101,33 @@ Json ClientKeys::Decrypt(const std::string& key, std::string_view cipher) const 
 RegistryAccessor::RegistryAccessor(Registry registry, AutoCommit autoCommit)
     : lock_(LockOf(registry)), autoCommit_(autoCommit) {
     const ClientKeys& keys = ClientState::Get().Keys();
-    const bool isSession = registry == Registry::Session;
-    file_ = Application::DataFolder() / (isSession ? "harbex.registry" : "kelvash.registry");
-    key_ = isSession ? keys.SessionRegistry : keys.DeviceRegistry;
+    file_ = RegistryFile(registry);
+    key_ = registry == Registry::Session ? keys.SessionRegistry : keys.DeviceRegistry;
 
-    const std::optional<std::string> cipher = ReadFile(file_);
+    const std::optional<std::string> cipher = ReadKept(file_, ContentsOf(registry));
     if (!cipher) return;
     if (Json root = keys.Decrypt(key_, *cipher); root.is_object()) {
         root_ = std::move(root);
         return;
     }
-    // Kept, since the file may still open with keys that were moved aside.
-    std::string outcome;
+    // Kept, since the file may still open with keys that were moved aside. One that stays in the way would be
+    // replaced by the next commit.
+    std::filesystem::path kept;
     try {
-        outcome = fmt::format("It was moved to {}.", MoveAside(file_).string());
+        kept = MoveAside(file_);
     } catch (const std::filesystem::filesystem_error& error) {
-        outcome = fmt::format("It could not be moved aside: {}", error.what());
+        throw std::runtime_error(fmt::format("Cannot move the damaged {}, which holds {}, aside: {}", file_.string(),
+                                             ContentsOf(registry), error.code().message()));
     }
-    WriteLog(LogLevel::Warning, kTag, "Failed to decrypt registry: the file is damaged or has another key. " + outcome);
+    WriteLog(LogLevel::Warning, kTag,
+             fmt::format("Failed to decrypt registry: the file is damaged or has another key. It was moved to {}.",
+                         kept.string()));
+}
+
+void RegistryAccessor::RequireReadable() {
+    for (const Registry registry : {Registry::Session, Registry::Device}) {
+        ReadKept(RegistryFile(registry), ContentsOf(registry));
+    }
 }
 
 RegistryAccessor::~RegistryAccessor() {

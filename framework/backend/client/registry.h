@@ -35,8 +35,11 @@ public:
     };
     enum class AutoCommit { Off, On };
 
-    /// A registry that is missing or unreadable is empty.
+    /// A registry that is missing is empty; a damaged one is moved aside and is empty too. Throws
+    /// `std::runtime_error` naming the file when it is there but cannot be read, or cannot be moved aside.
     explicit RegistryAccessor(Registry registry, AutoCommit autoCommit = AutoCommit::Off);
+    /// Throws as the constructor does when either registry is there but cannot be read.
+    static void RequireReadable();
     ~RegistryAccessor();
 
     /// Always an object.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "engine/base/event.h"
 #include "framework/backend/client/player.h"
 
@@ -35,16 +36,8 @@ struct RemoteConfiguration {
 /// One login to the backend, with its tokens. Once initialised it stays so; logging in again takes a new session.
 class Session : public AsyncService {
 public:
-    enum class ErrorCode {
-        ErrorInvalidParameters,
-        ErrorPlayerNotFound,
-        ErrorPlayerDeleted,
-        ErrorNotAvailable,
-        ErrorNetworkFailure,
-        ErrorSessionAlreadyInitialized,
-        ErrorBanned,
-        ErrorOtherReason,
-    };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorInvalidParameters, ErrorPlayerNotFound, ErrorPlayerDeleted, ErrorNotAvailable,
+                       ErrorNetworkFailure, ErrorSessionAlreadyInitialized, ErrorBanned, ErrorOtherReason);
     enum class IdType { PlayerId, FacebookId, GameCenterId, DummyId };
     enum class InitializationStatus { NotInitialized, InProgress, Initialized };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "framework/backend/client/player.h"
 
 namespace Harbex {
@@ -20,15 +21,8 @@ public:
     enum class Scope { ScopeRawKeys, ScopeClientWide };
     /// Names what the caller hands over: raw text is compressed for the wire, compressed text is sent as it is.
     enum class UploadMode { ModeRaw = 1, ModeCompressed = 2 };
-    enum class ErrorCode {
-        ErrorMalformedRequest,
-        ErrorNoSuchKey,
-        ErrorConflict,
-        ErrorServiceNotAvailable,
-        ErrorNetworkFailure,
-        ErrorUndecodableCompressedData,
-        NoError,
-    };
+    ENGINE_NESTED_ENUM(ErrorCode, ErrorMalformedRequest, ErrorNoSuchKey, ErrorConflict, ErrorServiceNotAvailable,
+                       ErrorNetworkFailure, ErrorUndecodableCompressedData, NoError);
 
     /// Answers the value to store. `remoteValue` is none when the server has lost the key; an empty answer then
     /// leaves it deleted.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/assets/assets.h"
+#include "engine/base/errors.h"
 #include "engine/host/device.h"
 #include "engine/ui/alert_dialog.h"
 
@@ -21,6 +22,18 @@ Task<bool> AskToRetryLoading(const Object* owner) {
         Device::Quit(EXIT_FAILURE);
     }
     co_return retry;
+}
+
+Task<bool> LoadOrAskToRetry(const Object* owner, std::function<void()> load) {
+    while (true) {
+        try {
+            load();
+            co_return true;
+        } catch (const std::exception&) {
+            LogException(std::current_exception());
+        }
+        if (!co_await AskToRetryLoading(owner)) co_return false;
+    }
 }
 
 }  // namespace YelnGames::Framework

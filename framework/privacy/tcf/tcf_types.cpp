@@ -14,11 +14,11 @@ void Write(LogLevel level, std::string_view message, const std::exception* cause
 }  // namespace
 
 bool IsKnown(ErrorCode code) {
-    return code == ErrorCode::Native || !EnumName(code).empty();
+    return !EnumName(code).empty();
 }
 
 std::string NameOf(ErrorCode code) {
-    return code == ErrorCode::Native ? "Native" : CodeName(code);
+    return CodeName(code);
 }
 
 std::string DebugSettings::ToString() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/base/enums.h"
 #include "engine/base/event.h"
 #include "framework/prelude.h"
 
@@ -14,15 +15,8 @@ namespace Harbex::TcfConsent {
 enum class Status { Unknown, NotRequired, Required, Obtained };
 
 /// The library may report other numbers too.
-enum class ErrorCode {
-    None,
-    AlreadyDisposed,
-    NotInitialized,
-    DialogNotAvailable,
-    DialogNotRequired,
-    DialogAlreadyShowing,
-    Native = std::numeric_limits<int>::max(),
-};
+ENGINE_ENUM(ErrorCode, None, AlreadyDisposed, NotInitialized, DialogNotAvailable, DialogNotRequired,
+            DialogAlreadyShowing, Native = std::numeric_limits<int>::max());
 
 bool IsKnown(ErrorCode code);
 /// The code's name, or its digits when it has none.

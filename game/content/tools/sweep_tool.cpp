@@ -17,6 +17,8 @@ SweepTool::Band SweepTool::Bands::Of(float distance) const {
 void SweepTool::OnUpdate() {
     if (wasTouching_ && !canMove_) OnTouchUp();
     wasTouching_ = canMove_ && InputManager::ScreenTouchingRegardless() && !InputManager::ScreenTouchUpRegardless();
+    // The player has taken the tool, and the hand would only cover it.
+    if (wasTouching_) eightSlideHandTutorial_.Dismiss();
     ReachingTool::OnUpdate();
 }
 

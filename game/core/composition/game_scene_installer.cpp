@@ -10,6 +10,7 @@
 #include "game/core/save/user_data_manager.h"
 #include "game/core/scenes/scene_service.h"
 #include "game/core/signals.h"
+#include "game/core/yeln_settings.h"
 #include "game/hooks/advert_services.h"
 #include "game/hooks/advert_triggers.h"
 #include "game/hooks/analytics_service.h"

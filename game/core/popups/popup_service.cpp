@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/loading/load_failure.h"
 #include "game/core/composition/context_service.h"
 
 namespace Sanavel {
@@ -88,6 +89,15 @@ BasePopup* PopupService::CreateOf(const Kind& kind, Canvas* canvas, const Templa
     std::erase(activePopups_, nullptr);
     activePopups_.emplace_back(&popup);
     return &popup;
+}
+
+Task<Handle<BasePopup>> PopupService::CreateOrAsk(Kind kind, Canvas* canvas, Template given, std::string pathOrName) {
+    // The canvas may go while the player is asked.
+    const Handle<Canvas> parent = canvas;
+    Handle<BasePopup> popup;
+    const auto create = [&] { popup = CreateOf(kind, canvas ? parent.Get() : nullptr, given, pathOrName); };
+    co_await YelnGames::Framework::LoadOrAskToRetry(this, create);
+    co_return popup;
 }
 
 BasePopup* PopupService::Latest(const Kind& kind) const {

@@ -28,16 +28,20 @@ public:
                  Container& container);
 
     /// A new popup that is not shown yet; none, and logged, without a template. That is `popup`, else one of the
-    /// settings', else the document `pathOrName` or "Popups/<class name>".
+    /// settings', else the document `pathOrName` or "Popups/<class name>". A template that cannot be read brings up
+    /// the load-failure dialog, and the popup comes once Retry has read it; none when the player quit.
     template <class T>
-    Task<Handle<T>> Create(Canvas* canvas = nullptr, const Template& popup = {}, const std::string& pathOrName = {}) {
-        return Task<Handle<T>>::FromResult(static_cast<T*>(CreateOf(KindOf<T>(), canvas, popup, pathOrName)));
+    Task<Handle<T>> Create(Canvas* canvas = nullptr, Template popup = {}, std::string pathOrName = {}) {
+        const Handle<BasePopup> created =
+            co_await CreateOrAsk(KindOf<T>(), canvas, std::move(popup), std::move(pathOrName));
+        co_return static_cast<T*>(created.Get());
     }
 
     /// Ends when the popup is visible, or with none when it has gone before that.
     template <class T>
     Task<Handle<T>> Show(Timing delay = {}, Timing duration = {}, std::string pathOrName = {}) {
-        const Handle<T> popup = static_cast<T*>(CreateOf(KindOf<T>(), nullptr, {}, pathOrName));
+        const Handle<BasePopup> created = co_await CreateOrAsk(KindOf<T>(), nullptr, {}, std::move(pathOrName));
+        const Handle<T> popup = static_cast<T*>(created.Get());
         if (popup) {
             popup->Appear(delay, duration);
             co_await WaitFor(popup, UIState::IsVisible);
@@ -81,6 +85,7 @@ private:
     static Task<> WaitFor(Handle<BasePopup> popup, UIState state);
     Template FindTemplate(const Kind& kind, const std::string& pathOrName) const;
     BasePopup* CreateOf(const Kind& kind, Canvas* canvas, const Template& given, const std::string& pathOrName);
+    Task<Handle<BasePopup>> CreateOrAsk(Kind kind, Canvas* canvas, Template given, std::string pathOrName);
     BasePopup* Latest(const Kind& kind) const;
     void Close(BasePopup& popup, Timing delay, Timing duration);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/particle_system.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "game/core/audio/audio_service.h"
 #include "game/core/composition/context_service.h"
 #include "game/core/popups/popups.h"
+#include "game/core/save/save_service.h"
 #include "game/core/yeln_settings.h"
 #include "game/hooks/advert_services.h"
 #include "game/levels/data/mini_game_data.h"
@@ -43,6 +45,18 @@ constexpr Seconds kClosingPause = 0.8s;
 }  // namespace
 
 REGISTER_TYPE(GameWonMenu);
+
+void UnclaimedReward::Keep(ISaveService& saveService, double amount) {
+    saveService.Set(kKey, amount);
+}
+
+void UnclaimedReward::PayLeftOver(ISaveService& saveService, CurrencyData& currency) {
+    if (!saveService.Has(kKey)) return;
+    const PreferenceBatch payment;
+    const double amount = saveService.Get(kKey, 0.0);
+    saveService.Delete(kKey);
+    if (std::isfinite(amount) && amount > 0) currency.AddCurrency(amount, false, false, "null");
+}
 
 void PointerArea::Describe(Fields<PointerArea>& f) {
     f.Required("left", &PointerArea::left);
@@ -101,6 +115,7 @@ void GameWonMenu::Describe(Fields<GameWonMenu>& f) {
     f.Required("bigPanelSize", &GameWonMenu::bigPanelSize_);
 
     f.Inject(&GameWonMenu::sceneService_);
+    f.Inject(&GameWonMenu::saveService_);
     f.Inject(&GameWonMenu::gameService_);
     f.Inject(&GameWonMenu::popupService_);
     f.Inject(&GameWonMenu::settings_);
@@ -146,6 +161,8 @@ void GameWonMenu::PreAppear() {
     incomeSettings.SetIncrease(YelnFramework::Settings().IncomeIncrease());
     income_ = incomeSettings.GetIncome(levelService_->CurrentLevelNumber());
     isRewardGiven_ = false;
+    // The win saves this with the level's number; the claim pays it.
+    UnclaimedReward::Keep(*saveService_, income_);
     UpdateTitles();
     roomNameText_->SetText(levelService_->RoomMenuName());
     PlayConfettis();
@@ -286,6 +303,8 @@ void GameWonMenu::Claim(bool multiply) {
     const auto onArrival = [self = Handle(this)] {
         if (self) self->LoadMetaScene();
     };
+    const PreferenceBatch payment;
+    saveService_->Delete(UnclaimedReward::kKey);
     settings_->IncomeSettings().currency->AddCurrency(RewardFor(multiply), currencyIcon_.Get(), nullptr, onArrival, 0,
                                                       false, "null");
 }
@@ -332,6 +351,8 @@ Task<> GameWonMenu::LoadMetaScene() {
 }
 
 Task<> GameWonMenu::WaitUnlockTool() {
+    // The level after a VIP level is the one that the last regular win presented already.
+    if (levelService_->IsPlayingVIPLevel()) co_return;
     const MiniGameData* nextLevel = levelService_->NextLevel();
     ToolData* tool = nextLevel ? nextLevel->ToolToUnlock() : nullptr;
     if (!tool || contextService_->GetContainer()->Resolve<ToolService>().IsGoldenUnlocked(tool)) co_return;

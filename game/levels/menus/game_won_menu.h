@@ -13,7 +13,9 @@ class Text;
 namespace Sanavel {
 
 class ContextService;
+class CurrencyData;
 class GameService;
+class ISaveService;
 class InterstitialService;
 class LevelService;
 class PopupService;
@@ -36,6 +38,15 @@ struct PointerArea {
     float multiplier = 1;
     Handle<Text> text;
     std::optional<Vec3> textStartScale;
+};
+
+/// A won level's plain reward, kept from the win until it is claimed, so that a game that ends meanwhile still pays it.
+struct UnclaimedReward {
+    static constexpr std::string_view kKey = "Yeln.GameWonMenu.UnclaimedReward";
+
+    static void Keep(ISaveService& saveService, double amount);
+    /// Pays what the last game left unclaimed, once, and tells the counters at once.
+    static void PayLeftOver(ISaveService& saveService, CurrencyData& currency);
 };
 
 /// Shows a won level's reward and lets the player claim it once, plainly or multiplied for a video. Then it presents
@@ -106,6 +117,7 @@ private:
     float bigPanelSize_ = 0;
 
     SceneService* sceneService_ = nullptr;
+    ISaveService* saveService_ = nullptr;
     GameService* gameService_ = nullptr;
     PopupService* popupService_ = nullptr;
     YelnSettings* settings_ = nullptr;

@@ -95,9 +95,11 @@ void StepIndicator::Init() {
 
     for (int i = 0; i < stepCount; ++i) {
         StepIcon& icon = Instantiate<StepIcon>(layoutElementObject_, &row);
-        if (const ToolData* tool = GetToolData(steps[i].Disease())) {
+        // Without its tool's picture an icon stays hidden, rather than show the template's.
+        const ToolData* tool = GetToolData(steps[i].Disease());
+        if (Sprite sprite = tool ? tool->ToolIcon() : nullptr) {
             icon.GetNode().SetActive(true);
-            if (Sprite sprite = tool->ToolIcon()) icon.SetIcon(std::move(sprite));
+            icon.SetIcon(std::move(sprite));
             Style(icon, i == 0, 1);
         }
         if (i + 1 < stepCount) icon.SetBackgroundLineWidth(std::abs(spacing / stepCount) + kLineOverlap);
@@ -122,8 +124,12 @@ void StepIndicator::Subscribe() {
 }
 
 void StepIndicator::OnStepChanged(const OnStepCompletedSignal& payload) {
-    if (!payload.Step) return;
-    const auto index = static_cast<size_t>(payload.Step->Index());
+    // Found by where the step stands in the level being played: a step of another level ticks nothing.
+    const MiniGameData* level = levelService_->CurrentLevel();
+    if (!level || !payload.Step) return;
+    const auto& steps = level->MiniGameSteps();
+    const auto step = std::ranges::find(steps, payload.Step, [](const MiniGameStep& each) { return &each; });
+    const auto index = static_cast<size_t>(step - steps.begin());
     if (index >= stepIcons_.size()) return;
     Style(*stepIcons_[index], false, inActiveScale);
     stepIcons_[index]->SetTickState(true);

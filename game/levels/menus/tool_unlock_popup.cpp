@@ -22,6 +22,24 @@ namespace Sanavel {
 namespace {
 
 constexpr int kPreviewPixels = 640;
+constexpr int kSwingSamples = 8;
+
+/// The box that the models on the stand fill over their whole swing, which turns each about its own pivot. Each is
+/// found at the start of its swing, at one side.
+Bounds SwungBounds(const Node& stand) {
+    Bounds all = SceneObjectExtensions::GetBounds(stand);
+    for (Node* model : stand.Children()) {
+        const Quat start = model->LocalRotation();
+        for (int sample = 1; sample <= kSwingSamples; ++sample) {
+            const float angle = 2 * PreviewPlatformHandler::kSwingAngle * static_cast<float>(sample) / kSwingSamples;
+            model->SetLocalRotation(start * Euler({0, angle, 0}));
+            const Bounds turned = SceneObjectExtensions::GetBounds(stand);
+            all = {glm::min(all.min, turned.min), glm::max(all.max, turned.max)};
+        }
+        model->SetLocalRotation(start);
+    }
+    return all;
+}
 
 }  // namespace
 
@@ -37,7 +55,7 @@ void PreviewStage::Describe(Fields<PreviewStage>& f) {
 Sprite PreviewStage::Film() {
     objectParent_->SetLocalPosition(Vec3(0));
     objectParent_->SetLocalScale(Vec3(1));
-    const Bounds bounds = SceneObjectExtensions::GetBounds(*objectParent_);
+    const Bounds bounds = SwungBounds(*objectParent_);
     if (const float longest = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z}); longest > 0) {
         const float scale = modelSize_ / longest;
         objectParent_->SetLocalPosition(-objectParent_->InverseTransformPoint(bounds.Center()) * scale);

@@ -81,8 +81,9 @@ void LevelService::ConvertOldLevelData() {
 void LevelService::Initialize() {
     levelSetupInstance_ = Assets::LoadCopy<LevelSetup>(settings_.levelSetup->Path());
     settings_.levelSetup->Init(saveService_);
-    SetCurrentLevel();
-    SetCurrentProgress(CurrentLevelNumber());
+    // A VIP level's raise is taken back only as the next level loads: until then the number keeps its offer away.
+    ChooseLevel();
+    SetCurrentProgress(NumberToPlay());
 }
 
 int LevelService::CurrentLevelNumber() const {
@@ -91,7 +92,19 @@ int LevelService::CurrentLevelNumber() const {
 
 void LevelService::SetCurrentLevelNumber(int number) {
     saveService_->Set(kLevelNumberKey, number);
-    SetCurrentProgress(CurrentLevelNumber());
+    SetCurrentProgress(NumberToPlay());
+}
+
+void LevelService::CountPlayedLevel() {
+    // Together, or a restart would either skip the next regular level or count the VIP level as one.
+    const PreferenceBatch count;
+    if (playingVIPLevel_) saveService_->Set(kVIPLevelWonKey, true);
+    SetCurrentLevelNumber(ToInt(CurrentLevelNumber() + 1.0));
+}
+
+int LevelService::NumberToPlay() const {
+    const int number = CurrentLevelNumber();
+    return saveService_->Has(kVIPLevelWonKey) ? std::max(number - 1, 0) : number;
 }
 
 LevelSet* LevelService::CurrentLevelSet() {
@@ -120,15 +133,25 @@ LevelSet* LevelService::GetCurrentLevelSet() {
 }
 
 void LevelService::SetCurrentLevel() {
+    playingVIPLevel_ = false;
     // Winning a VIP level raised the number, although it is no part of the order.
-    if (std::exchange(playingVIPLevel_, false)) SetCurrentLevelNumber(std::max(CurrentLevelNumber() - 1, 0));
+    if (saveService_->Has(kVIPLevelWonKey)) {
+        const PreferenceBatch takeBack;
+        const int number = NumberToPlay();
+        saveService_->Delete(kVIPLevelWonKey);
+        SetCurrentLevelNumber(number);
+    }
+    ChooseLevel();
+}
+
+void LevelService::ChooseLevel() {
     if (!CurrentLevelSet()) return Log::Warning("Level set is null!");
 
     const LevelOrder order(Titles(), YelnFramework::GetHarbexAccountId().value_or(""));
     levelCount_ = order.Count();
     if (levelCount_ == 0) return Log::Warning("There are no levels!");
 
-    const int number = CurrentLevelNumber();
+    const int number = NumberToPlay();
     MiniGameData* vipLevel = nullptr;
     if (std::exchange(isVIPLevelActivated_, false)) vipLevel = settings_.levelSetup->GetVIPLevel(number);
     playingVIPLevel_ = vipLevel != nullptr;

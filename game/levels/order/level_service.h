@@ -14,6 +14,8 @@ class SceneService;
 class LevelService : public Object, public IInitializable {
 public:
     static constexpr std::string_view kLevelNumberKey = "Yeln.LevelService.CurrentLevelNumber";
+    /// Set while the number counts a won VIP level, which is no part of the order.
+    static constexpr std::string_view kVIPLevelWonKey = "Yeln.LevelService.VIPLevelWon";
 
     struct Settings {
         static void Describe(Fields<Settings>& f);
@@ -40,6 +42,9 @@ public:
     /// How many levels have been won, which is also the index of the one to play. Never negative.
     int CurrentLevelNumber() const;
     void SetCurrentLevelNumber(int number);
+    /// Raises the number past the level just played. A VIP level's raise is taken back as the next level is chosen,
+    /// also in a later game; meanwhile the progress stays with the level that comes next.
+    void CountPlayedLevel();
     MiniGameData* CurrentLevel() const { return currentLevel_; }
     /// The level that is played once the current one is won.
     MiniGameData* NextLevel() const { return nextLevel_; }
@@ -72,6 +77,8 @@ public:
     /// Set by the VIP offer; the next choice of a level consumes it.
     bool IsVIPLevelActivated() const { return isVIPLevelActivated_; }
     void SetIsVIPLevelActivated(bool activated) { isVIPLevelActivated_ = activated; }
+    /// Whether the level chosen last is a VIP level.
+    bool IsPlayingVIPLevel() const { return playingVIPLevel_; }
     /// Whether the VIP offer is due now.
     bool LoadVIPLevel() const;
     int CurrentVIPSettingIndex() const;
@@ -97,6 +104,10 @@ public:
 private:
     LevelSet* GetCurrentLevelSet();
     const Title* TitleAt(int index) const;
+    /// The number of the level that is played next, a raise for a VIP level aside.
+    int NumberToPlay() const;
+    /// Chooses the current and the next level for that number.
+    void ChooseLevel();
 
     Handle<ISaveService> saveService_;
     Lazy<SceneService> sceneService_;

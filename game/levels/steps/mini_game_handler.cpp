@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
+#include "framework/core/loading/load_failure.h"
 #include "game/core/scenes/scene_service.h"
 #include "game/core/signals.h"
 #include "game/hooks/analytics_service.h"
@@ -66,6 +67,9 @@ void MiniGameHandler::OnUpdate() {
 }
 
 Task<> MiniGameHandler::StartMiniGame() {
+    for (MiniGameStep& step : MiniGameSteps()) {
+        if (!co_await YelnGames::Framework::LoadOrAskToRetry(this, [&step] { step.SpawnAilments(); })) co_return;
+    }
     co_await Delay(kBeforeOrganCamera);
     sceneService_->SetSceneActivated(true);
     organCamera_->SetEnabled(true);
@@ -88,7 +92,8 @@ Task<> MiniGameHandler::StartStep(Seconds delay) {
     stage_ = Stage::Treating;
     signalBus_->Fire(StepChanged(&step));
     step.OnProgressChanged.Subscribe(this, &MiniGameHandler::HandleStepProgressChange);
-    step.StartStep();
+    // Without its tool the step could not be played, and every start would lead back to it.
+    co_await YelnGames::Framework::LoadOrAskToRetry(this, [&step] { step.StartStep(); });
 }
 
 void MiniGameHandler::HandleStepProgressChange(MiniGameStep::Progress progress) {

@@ -1,5 +1,6 @@
 #include "game/levels/steps/mini_game_step.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "game/core/signals.h"
 #include "game/hooks/analytics_service.h"
@@ -31,12 +32,19 @@ void MiniGameStep::Init(const Context& context, int index) {
         OnProgressChanged.Fire(progress_);
     });
 
-    for (const int spawnIndex : spawnIndices_) Guarded([&] { Spawn(spawnIndex); });
+    spawned_ = 0;
+}
+
+void MiniGameStep::SpawnAilments() {
+    for (; spawned_ < spawnIndices_.size(); ++spawned_) Spawn(spawnIndices_[spawned_]);
 }
 
 void MiniGameStep::Spawn(int spawnIndex) {
     const Template ailment = disease_ ? disease_->GetTemplate() : Template();
     if (!ailment) return Log::Error("The ailment of step {} has no template.", index_ + 1);
+    // A template that is not there at all will not come by trying again; one that is there and cannot be read is
+    // for the player to retry.
+    if (!Assets::HasDocument(ailment.Path())) return Log::Error("{}.json: does not exist", ailment.Path());
     if (spawnIndex != DiseaseHandler::kNotPlaced &&
         !context_.container->Resolve<OrganHandler>().GetSpawnPoint(spawnIndex)) {
         return Log::Error("The organ has no spawn point {} for {}.", spawnIndex, disease_->Name());
@@ -79,7 +87,15 @@ std::string MiniGameStep::GetRoomName() const {
 }
 
 std::string MiniGameStep::GetPatientName() const {
-    return fmt::format("{}_patient", context_.levelService->CurrentProgress().roomProgress.first + 1);
+    // Where the patient's level first stands in its room's list, from 1; a room may list a level more than once.
+    const LevelService::Progress& progress = context_.levelService->CurrentProgress();
+    std::ptrdiff_t position = 0;
+    if (progress.currentRoom) {
+        const auto& patients = progress.currentRoom->miniGames;
+        const auto found = std::ranges::find(patients, progress.currentPatient);
+        if (found != patients.end()) position = found - patients.begin() + 1;
+    }
+    return fmt::format("{}_patient", position);
 }
 
 std::string MiniGameStep::GetToolName() const {

@@ -47,8 +47,10 @@ public:
     int Index() const { return index_; }
     Progress GetProgress() const { return progress_; }
 
-    /// Creates the step's ailments and begins to count them.
+    /// Begins to count the step's ailments.
     void Init(const Context& context, int index);
+    /// Creates the ailments that are not there yet. Throws when their template is there but cannot be read.
+    void SpawnAilments();
     void StartStep();
     void CompleteStep();
 
@@ -66,6 +68,7 @@ private:
     std::vector<int> spawnIndices_;
     Context context_;
     Progress progress_;
+    std::size_t spawned_ = 0;  ///< Of `spawnIndices_`.
     int index_ = 0;
     WallTime startTime_;
 };

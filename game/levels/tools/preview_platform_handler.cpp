@@ -6,7 +6,6 @@
 namespace Sanavel {
 namespace {
 
-constexpr float kSwingAngle = 30;  ///< To either side.
 constexpr float kBobHeight = 0.5f;
 
 }  // namespace

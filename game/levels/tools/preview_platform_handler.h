@@ -8,6 +8,9 @@ namespace Sanavel {
 /// The stand on which the unlock popup shows a tool, swinging and bobbing.
 class PreviewPlatformHandler : public Component {
 public:
+    /// To either side of where it stands, about the up axis.
+    static constexpr float kSwingAngle = 30;
+
     static void Describe(Fields<PreviewPlatformHandler>& f);
 
     void ShowObject(const Template& model);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/enums.h"
 #include "engine/base/random.h"
 
@@ -49,6 +51,19 @@ TEST(Enums, HaveNames) {
     EXPECT_EQ(EnumName(Mood{3}), "");
     EXPECT_EQ(ParseEnum<Mood>("Sore"), Mood::Sore);
     EXPECT_EQ(ParseEnum<Mood>(""), std::nullopt);
+}
+
+ENGINE_ENUM(Reach, Near, Next, Far = 1000, Beyond, Below = -100, Edge = std::numeric_limits<int>::max());
+
+TEST(Enums, DeclaredTogetherWithTheirNamesHaveThemAll) {
+    for (const auto& [value, name] :
+         {std::pair(Reach::Near, "Near"), std::pair(Reach::Next, "Next"), std::pair(Reach::Far, "Far"),
+          std::pair(Reach::Beyond, "Beyond"), std::pair(Reach::Below, "Below"), std::pair(Reach::Edge, "Edge")}) {
+        EXPECT_EQ(EnumName(value), name);
+        EXPECT_EQ(ParseEnum<Reach>(name), value) << name;
+    }
+    EXPECT_EQ(EnumName(Reach{2}), "");
+    EXPECT_EQ(ParseEnum<Reach>("Nowhere"), std::nullopt);
 }
 
 }  // namespace

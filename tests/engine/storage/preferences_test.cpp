@@ -1,11 +1,14 @@
 #include "engine/storage/preferences.h"
 
+#include <climits>
 #include <cmath>
 #include <csignal>
 
 #include "engine/base/files.h"
 #include "engine/storage/database.h"
+#include "engine/storage/stored_counter.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/full_disk.h"
 
 namespace Engine {
 namespace {
@@ -20,8 +23,9 @@ protected:
     std::filesystem::path file = folder.Path() / "saves/preferences.db";
 };
 
-/// Changes one byte of `key` in the page of the key's index, and nothing in the table.
-void DamageTheIndexEntryOf(const std::filesystem::path& file, std::string_view key) {
+/// Changes one byte in the page of the keys' index, and nothing in the table: one of `key`, or with none the one that
+/// tells what kind of page it is, after which nothing in it can be read, nor the page be freed.
+void DamageTheIndex(const std::filesystem::path& file, std::string_view key = {}) {
     std::int64_t root = 0, pageSize = 0;
     {
         Database database(file);
@@ -29,9 +33,14 @@ void DamageTheIndexEntryOf(const std::filesystem::path& file, std::string_view k
         pageSize = database.Run("PRAGMA page_size").at(0).Integer(0);
     }
     std::string bytes = ReadFile(file).value();
-    const std::size_t page = (root - 1) * pageSize, at = bytes.find(key, page);
-    ASSERT_LT(at, page + pageSize);
-    bytes[at + 1] ^= 1;
+    const std::size_t page = (root - 1) * pageSize;
+    if (key.empty()) {
+        bytes.at(page) = '\xff';
+    } else {
+        const std::size_t at = bytes.find(key, page);
+        ASSERT_LT(at, page + pageSize);
+        bytes[at + 1] ^= 1;
+    }
     ASSERT_TRUE(WriteFile(file, bytes));
 }
 
@@ -69,6 +78,46 @@ TEST_F(PreferencesTest, KeepsOneTypedSlotPerKeyAcrossStarts) {
     Preferences::DeleteAll();
     Preferences::Open(file);
     EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, ReadsAValueStoredInAnotherFormAsItsNumberAndNeverRewritesIt) {
+    Preferences::Open(file);
+    Close();
+    {
+        Database database(file);
+        for (const char* row : {"('gems', 2, 225)", "('price', 2, 2.5)", "('level', 0, '7')",
+                                "('sessions', 0, 1099511627776)", "('volume', 1, 0.5)", "('later', 9, 225)",
+                                "('later text', 9, 'x')", "('nothing', 2, NULL)", "('no type', NULL, 3)"}) {
+            database.Run(fmt::format("INSERT INTO preferences VALUES {}", row));
+        }
+    }
+    const auto rows = [this] {
+        std::vector<std::string> all;
+        for (const auto& row : Database(file).Run("SELECT key, type, quote(value) FROM preferences ORDER BY key")) {
+            all.push_back(fmt::format("{} {} {}", row.Text(0), row.Integer(1), row.Text(2)));
+        }
+        return all;
+    };
+    const std::vector<std::string> stored = rows();
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("gems"), "225");
+    EXPECT_EQ(Preferences::GetString("price"), "2.5");
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    EXPECT_EQ(Preferences::GetInt("sessions"), INT_MAX);
+    EXPECT_EQ(IncrementStoredCounter("sessions"), INT_MAX);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("later"), 225);
+    EXPECT_EQ(Preferences::GetString("later"), "225");
+    EXPECT_EQ(Preferences::GetString("later text"), "x");
+    EXPECT_EQ(Preferences::GetInt("later text", 4), 4);
+    EXPECT_EQ(Preferences::GetString("nothing", "default"), "default");
+    EXPECT_TRUE(Preferences::HasKey("nothing"));
+    EXPECT_EQ(Preferences::GetInt("no type"), 3);
+    // A known type still keeps its slot to itself.
+    EXPECT_EQ(Preferences::GetString("level", "default"), "default");
+    Close();
+    EXPECT_EQ(rows(), stored);
 }
 
 TEST_F(PreferencesTest, AChangeSurvivesAKillWithoutASave) {
@@ -113,12 +162,15 @@ TEST_F(PreferencesTest, OneBadByteNeverLocksThePlayerOut) {
 }
 
 TEST_F(PreferencesTest, AKeyIsStoredOnceAfterItsIndexWasDamagedOrLost) {
-    for (const bool isKeyless : {false, true}) {
+    enum class Damage { AnEntry, ThePage, TheKey };
+    for (const Damage damage : {Damage::AnEntry, Damage::ThePage, Damage::TheKey}) {
+        const bool isKeyless = damage == Damage::TheKey;
         std::filesystem::remove(file);
         Preferences::Open(file);
         for (const char* key : {"alpha", "level", "zeta"}) Preferences::SetInt(key, 25);
         Close();
-        isKeyless ? DropThePrimaryKey(file) : DamageTheIndexEntryOf(file, "level");
+        if (isKeyless) DropThePrimaryKey(file);
+        if (!isKeyless) DamageTheIndex(file, damage == Damage::AnEntry ? "level" : "");
         // Without its key the table takes a key twice, as a win did, and the later row is the one that holds.
         if (isKeyless) Database(file).Run("INSERT INTO preferences VALUES ('level', 0, 24)");
         Preferences::Open(file);
@@ -162,6 +214,78 @@ TEST_F(PreferencesTest, ABatchIsWrittenWholeOrNotAtAll) {
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("gems"), 50);
     EXPECT_EQ(Preferences::GetInt("sofa"), 1);
+}
+
+TEST_F(PreferencesTest, ChangesThatTheDiskRefusedAreWrittenWholeWithTheNextWrite) {
+    for (const bool isBatched : {true, false}) {
+        std::filesystem::remove(file);
+        Preferences::Open(file);
+        Preferences::SetInt("gems", 250);
+        Preferences::SetInt("bench", 1);
+        {
+            const Testing::FullDisk full;
+            std::optional<PreferenceBatch> purchase;
+            if (isBatched) purchase.emplace();
+            Preferences::SetInt("gems", 50);
+            Preferences::SetInt("sofa", 1);
+            Preferences::DeleteKey("bench");
+        }
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved"))) << isBatched;
+        EXPECT_TRUE(Preferences::SaveFailure().has_value());
+        // Reads keep what the player did, and the file still holds all that was there before, and nothing of it.
+        EXPECT_EQ(Preferences::GetInt("gems"), 50);
+        EXPECT_EQ(Count("SELECT value FROM preferences WHERE key = 'gems'"), 250);
+        EXPECT_EQ(Count("SELECT count(*) FROM preferences WHERE key IN ('sofa', 'bench')"), 1);
+
+        EXPECT_TRUE(Preferences::SetInt("level", 3));
+        EXPECT_FALSE(Preferences::SaveFailure().has_value());
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("gems"), 50) << isBatched;
+        EXPECT_EQ(Preferences::GetInt("sofa"), 1);
+        EXPECT_FALSE(Preferences::HasKey("bench"));
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+    }
+}
+
+TEST_F(PreferencesTest, TriesARefusedChangeAgainWhenNothingElseIsWritten) {
+    Preferences::Open(file);
+    Preferences::SetInt("gems", 250);
+    {
+        const Testing::FullDisk full;
+        EXPECT_FALSE(Preferences::SetInt("gems", 50));
+        runtime.StepFor(Seconds(5));
+        EXPECT_EQ(Count("SELECT value FROM preferences WHERE key = 'gems'"), 250);
+    }
+    TakeErrors();
+    EXPECT_TRUE(StepUntil([] { return !Preferences::SaveFailure(); }, Seconds(5)));
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("gems"), 50);
+}
+
+TEST_F(PreferencesTest, OpensTheFileThatItsNameSpellsAsAPath) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::create_directories(folder.Path() / "data");
+    std::filesystem::current_path(folder.Path());
+    Preferences::Open("file:data/preferences.db");
+    Preferences::SetInt("gems", 1);
+    Close();
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "file:data/preferences.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data/preferences.db"));
+}
+
+TEST_F(PreferencesTest, SaysWhenThePathIsTooLong) {
+    for (const std::size_t length : {480, 520}) {
+        std::filesystem::path dataDir = folder.Path();
+        while (dataDir.native().size() + 101 < length) dataDir /= std::string(100, 'd');
+        dataDir /= std::string(length - dataDir.native().size() - 1, 'e');
+        if (length < 500) {
+            EXPECT_NO_THROW(Preferences::Open(dataDir / "preferences.db"));
+        } else {
+            EXPECT_THAT([&] { Preferences::Open(dataDir / "preferences.db"); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("its path is too long")));
+        }
+    }
 }
 
 TEST_F(PreferencesTest, SaysPlainlyWhenTheFolderCannotBeWritten) {

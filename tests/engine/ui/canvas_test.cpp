@@ -133,6 +133,28 @@ TEST_F(CanvasTest, AFieldCountsAndErasesWholeCharacters) {
     EXPECT_FALSE(Input::IsTextInputActive());
 }
 
+TEST_F(CanvasTest, AFieldThatSelectsOnFocusGivesItsTextToTheFirstKeyUnlessTapped) {
+    Build(R"({"name": "Field", "components": {"RectTransform": {"size": [400, 80]}, "Text": {},
+                                              "InputField": {"label": ".", "selectOnFocus": true}}})");
+    auto& field = Find("Field").Require<InputField>();
+    const auto typeAfter = [&](std::function<void()> first, std::string_view typed) {
+        field.SetText("Your Name");
+        first();
+        Input::InjectText(typed);
+        runtime.Step();
+        return field.GetText();
+    };
+    EXPECT_EQ(typeAfter([] {}, "Al"), "Al");
+    EXPECT_EQ(typeAfter([&] { Tap(Find("Field")); }, "!"), "Your Name!");
+    EXPECT_EQ(typeAfter(
+                  [&] {
+                      Input::InjectKey(Key::Backspace, true);
+                      runtime.Step();
+                  },
+                  "B"),
+              "B");
+}
+
 TEST_F(CanvasTest, AnEmptyFieldBlinksBeforeItsPlaceholderAndThenAfterTheText) {
     Build(R"({"name": "Field", "components": {"InputField": {"label": "Value", "placeholder": "Hint"}},
               "children": [{"name": "Hint", "components": {"Text": {"text": "Your age"}}},

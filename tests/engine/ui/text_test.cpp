@@ -42,6 +42,22 @@ TEST(TextLayout, StaysInsideItsBoxByWrappingAndThenShrinking) {
     EXPECT_EQ(Wrapped("ab", {0, 0}).LineCount(), 2);
 }
 
+TEST(TextLayout, EndsALineThatIsTooWideAtItsSmallestSizeWithAnEllipsis) {
+    const auto drawn = [](std::string_view text, float width) {
+        const TextLayout layout(Font::Default(), RichText::Plain(text),
+                                {{{0, 0}, {width, 60}}, {0.5f, 0.5f}, 40, 30, 1, false, true});
+        std::u32string codes;
+        for (const auto& glyph : layout.Glyphs()) codes += glyph.character.code;
+        EXPECT_TRUE(codes == U"..." || layout.Size().x <= width) << text;
+        return codes;
+    };
+    EXPECT_EQ(drawn("Dr. Bo", 300), U"Dr. Bo");
+    const std::u32string cut = drawn("Dr. Maximiliana Quartermaine", 300);
+    EXPECT_TRUE(cut.starts_with(U"Dr. Max") && cut.ends_with(U"...")) << cut.size();
+    EXPECT_EQ(drawn("Dr. Maximiliana", 120).find(U" ..."), std::u32string::npos) << "no blank before the dots";
+    EXPECT_EQ(drawn("Dr. Maximiliana", 1), U"...");
+}
+
 TEST(TextLayout, FindsALinkOnEachLineThatItSpans) {
     const TextLayout layout = Wrapped(R"(Read <link="terms">our long terms</link> now)", {190, 400});
     ASSERT_GT(layout.LineCount(), 2);

@@ -1,8 +1,10 @@
 #include "engine/base/encoding.h"
 #include "framework/backend/client/app_configuration.h"
+#include "framework/backend/client/assets.h"
 #include "framework/backend/client/http_rate_limiter_addon.h"
 #include "framework/backend/harbex_exception.h"
 #include "framework/backend/session_adapters.h"
+#include "framework/privacy/tcf/tcf_types.h"
 #include "tests/framework/backend/backend_fixture.h"
 #include "tests/support/scripted_server.h"
 
@@ -196,6 +198,20 @@ TEST(HarbexException, IsNamedAfterItsCodeUnlessGivenAMessage) {
     EXPECT_STREQ(HarbexException(Code::ErrorBanned).what(), "ErrorBanned");
     EXPECT_STREQ(HarbexException(static_cast<Code>(99)).what(), "99");
     EXPECT_STREQ(HarbexException(Code::ErrorBanned, "").what(), "");
+}
+
+template <class Code>
+concept Carried = requires {
+    typename HarbexException<Code>;
+};
+enum class UnlistedCode { Failed };
+static_assert(!Carried<UnlistedCode>, "A code whose members may lack names is refused when built.");
+
+TEST(HarbexException, NamesEveryMemberOfItsCodeWhateverItsValue) {
+    EXPECT_STREQ(HarbexException(Harbex::TcfConsent::ErrorCode::Native).what(), "Native");
+    EXPECT_STREQ(HarbexException(Harbex::TcfConsent::ErrorCode::DialogAlreadyShowing).what(), "DialogAlreadyShowing");
+    EXPECT_STREQ(HarbexException(Harbex::Assets::ErrorCode::ErrorOther).what(), "ErrorOther");
+    EXPECT_STREQ(HarbexException(Harbex::Assets::ErrorCode{-99}).what(), "-99");
 }
 
 TEST_F(RequestLayerTest, AnAttachedSessionAsksItsOwnerForTheNextToken) {

@@ -314,6 +314,7 @@ TEST_F(StartUpTest, TheRatingPromptFollowsItsThresholdsAndTheAnswer) {
     EXPECT_THAT(checks({true, true}), ElementsAre(false, true));
     Press("Rate");
     EXPECT_THAT(Device::LastOpenedUrl(), EndsWith("details?id=com.yelngames.sanavel"));
+    EXPECT_THAT(Testing::ShownTexts(), HasSubstr("Opening in your browser: play.example.com/store/apps/details\n"));
     EXPECT_THAT(checks({true, true}), Each(false)) << "rated already";
 }
 

@@ -59,6 +59,8 @@ TEST_F(PrivacyTest, TheFirstStartWaitsForTheTermsAndTheSecondDoesNot) {
     runtime->StepFor(10s);
     Press("Terms of Service");
     EXPECT_EQ(Device::LastOpenedUrl(), server.Url() + "/privacyweb/terms.html");
+    const std::string address = server.Url().substr(server.Url().find("//") + 2) + "/privacyweb/terms.html";
+    EXPECT_THAT(Testing::ShownTexts(), HasSubstr("Opening in your browser: " + address)) << "where none may open";
     EXPECT_EQ(AwaitAlert(), kTermsTitle);
     EXPECT_FALSE(YelnFramework::IsReady());
 
