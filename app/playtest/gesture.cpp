@@ -46,6 +46,11 @@ Vec2 Treatment::ScreenPoint(Vec3 world) {
     return Camera::Main()->WorldToScreenPoint(world);
 }
 
+void Treatment::Push(Vec2 velocity) {
+    if (hand.IsAtEdge(velocity)) return hand.Lift();
+    hand.Move(velocity);
+}
+
 float Treatment::SteerToward(Vec3 target, float speed) {
     return SteerToward(tool_.WorkingPoint(), target, speed);
 }
@@ -57,7 +62,7 @@ void Treatment::SteerTo(Vec3 target, float tolerance) {
 float Treatment::SteerToward(const Node& tip, Vec3 target, float speed) {
     const Vec2 way = (ScreenPoint(target) - ScreenPoint(tip.Position())) / Hand::Scale();
     const float distance = glm::length(way);
-    hand.Move(Normalized(way) * std::min(speed, distance / std::max(kSettleTime, 3 * hand.FrameTime()).count()));
+    Push(Normalized(way) * std::min(speed, distance / std::max(kSettleTime, 3 * hand.FrameTime()).count()));
     return distance;
 }
 

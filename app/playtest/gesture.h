@@ -26,7 +26,10 @@ public:
     static bool IsCured(const Handle<DiseaseHandler>& ailment) { return !ailment || ailment->IsCompleted(); }
 
     static Vec2 ScreenPoint(Vec3 world);
-    /// Drags for one frame in the direction in which `target` is seen from the tool's working end, slowing down near
+    /// Drags the tool that way for one frame. With the pointer at the window's edge, it lets go, as a person does, and
+    /// takes hold of the tool again with the next move.
+    void Push(Vec2 velocity);
+    /// Pushes for one frame in the direction in which `target` is seen from the tool's working end, slowing down near
     /// it. Returns how far apart they are seen, in the hand's pixels.
     float SteerToward(Vec3 target, float speed = Hand::kSpeed);
     /// Steers until the working end is seen on the target.

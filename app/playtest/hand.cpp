@@ -26,6 +26,13 @@ Vec2 Hand::InWindow(Vec2 point) {
     return glm::clamp(point, Vec2(1), Vec2(Screen::Size()) - 1.f);
 }
 
+bool Hand::IsAtEdge(Vec2 velocity) const {
+    // Or so near it that less than half of the frame's move is left.
+    const Vec2 wanted = velocity * frameTime_.count() * Scale();
+    const Vec2 step = InWindow(position_ + wanted) - position_;
+    return isDown_ && wanted != Vec2() && glm::dot(step, wanted) < 0.5f * glm::dot(wanted, wanted);
+}
+
 Vec2 Hand::GripPoint() const {
     return InWindow(grip_ ? grip_() : Center());
 }

@@ -35,6 +35,8 @@ public:
     static float Scale();
 
     bool IsDown() const { return isDown_; }
+    /// The finger is down at an edge of the window that a move at this velocity, as `Move` takes it, would cross.
+    bool IsAtEdge(Vec2 velocity) const;
     Vec2 Position() const { return position_; }
     /// That of the last move, as `Move` takes it, whether or not the finger has lifted since.
     Vec2 LastVelocity() const { return velocity_; }

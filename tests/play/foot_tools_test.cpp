@@ -68,8 +68,8 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
 
     GetHand().Drag({60, 120});
     EXPECT_EQ(brick->CurrentProgress(), 0);
-    GetHand().Drag({0, -200}, 200 * 60);
-    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk counts as five pixels";
+    GetHand().Move({0, -Hand::kFastest});
+    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk of one frame counts as five pixels";
     GetHand().Drag({0, -200}, 250);
     EXPECT_TRUE(Treatment::IsCured(brick));
 }

@@ -25,30 +25,16 @@ std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
 
 /// The cases that are known to fail with a hand that plays as a mouse does, until their levels are mended. Each is
 /// checked to fail still, so that a mended one is taken off the list.
+// clang-format off
 const std::set<std::string, std::less<>> kKnownFailures{
-    "Level13At1080x1920At30fps",       // trim_tool: the thumb at the left edge
-    "Level13At1080x1920At60fps",       // trim_tool: the thumb at the left edge
-    "Level13At540x960At30fps",         // trim_tool: the thumb at the left edge
-    "Level13At540x960At60fps",         // trim_tool: the thumb at the left edge
-    "Level18At1080x1920At30fps",       // vacuum_tool: the lump is not reached
-    "Level18At1080x1920At60fps",       // vacuum_tool: the lump is not reached
-    "Level18At540x960At30fps",         // vacuum_tool: the lump is not reached
-    "Level18At540x960At60fps",         // vacuum_tool: the lump is not reached
-    "Level20At1080x1920At30fps",       // ice_tool: its head goes off the play area
-    "Level20At540x960At30fps",         // ice_tool: its head goes off the play area
-    "Level7At1080x1920At30fps",        // scissors_tool: not every toadstool is reached
-    "Level7At1080x1920At60fps",        // scissors_tool: not every toadstool is reached
-    "Level7At540x960At30fps",          // scissors_tool: not every toadstool is reached
-    "Level7At540x960At60fps",          // scissors_tool: not every toadstool is reached
-    "vip_kingAt1080x1920At30fps",      // scissors_tool: not every toadstool is reached
-    "vip_kingAt1080x1920At60fps",      // scissors_tool: not every toadstool is reached
-    "vip_kingAt540x960At30fps",        // scissors_tool: not every toadstool is reached
-    "vip_kingAt540x960At60fps",        // scissors_tool: not every toadstool is reached
-    "vip_princessAt1080x1920At30fps",  // vacuum_tool: the lump is not reached
-    "vip_princessAt1080x1920At60fps",  // vacuum_tool: the lump is not reached
-    "vip_princessAt540x960At30fps",    // vacuum_tool: the lump is not reached
-    "vip_princessAt540x960At60fps",    // vacuum_tool: the lump is not reached
+    "Level13At1080x1920At30fps",  // trim_tool: the thumb at the left edge
+    "Level13At1080x1920At60fps",  // trim_tool: the thumb at the left edge
+    "Level13At540x960At30fps",  // trim_tool: the thumb at the left edge
+    "Level13At540x960At60fps",  // trim_tool: the thumb at the left edge
+    "Level20At1080x1920At30fps",  // ice_tool: its head goes off the play area
+    "Level20At540x960At30fps",  // ice_tool: its head goes off the play area
 };
+// clang-format on
 
 TEST_P(EveryStep, KeepsItsToolInSightAndItsHintOnTheWork) {
     PlaytestOptions options;

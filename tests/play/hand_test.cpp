@@ -87,6 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}At{}fps", std::get<0>(info.param).name, std::get<1>(info.param));
     });
 
+// Where a person sees the pointer stuck at the window's edge: pushing out, but not along it or back.
+TEST(Hand, IsAtTheEdgeOnlyForAMoveThatWouldCrossIt) {
+    const TemporaryFolder dataDir;
+    Options start = PlaytestStart(dataDir.Path());
+    start.size = {540, 960};
+    Application application(start);
+    const Seconds frameTime(1.f / 60);
+    Hand hand([&] { application.Step(frameTime); }, frameTime);
+    application.Start();
+    EXPECT_FALSE(hand.IsAtEdge({600, 0}));  // Lifted.
+    hand.Press({530, 480});
+    EXPECT_FALSE(hand.IsAtEdge({300, 0}));
+    hand.Drag({100, 0});
+    EXPECT_TRUE(hand.IsAtEdge({300, 0}));
+    EXPECT_TRUE(hand.IsAtEdge({300, 10}));
+    EXPECT_FALSE(hand.IsAtEdge({150, 300}));
+    EXPECT_FALSE(hand.IsAtEdge({0, -300}));
+    EXPECT_FALSE(hand.IsAtEdge({-300, 0}));
+    EXPECT_FALSE(hand.IsAtEdge({}));
+}
+
 class HandInPlay : public GameTest {};
 
 // A player takes hold of the tool where they see its working end.

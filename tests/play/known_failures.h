@@ -11,14 +11,11 @@ namespace App {
 /// Levels, by name, that the playtest does not win yet with a hand that plays as a mouse does, at some size or frame
 /// rate. A run through the whole order stops at the first of them, so the tests that make one pass it when that is
 /// where it stopped. A level comes off this list when its cases are off `kKnownFailures` (framing_test.cpp).
+// clang-format off
 inline const std::set<std::string, std::less<>> kLevelsThatFail{
-    "foot_toadstools",       // 7
     "nails_fresh_manicure",  // 13
-    "canal_swimmer",         // 18
-    "foot_snow_day",         // 20, at 30 frames a second
-    "vip_king",
-    "vip_princess",
 };
+// clang-format on
 
 /// Passes a run that was won, and one whose first lost level is on `kLevelsThatFail`, which sets `stopped`.
 inline testing::AssertionResult WonOrStoppedAtAKnownFailure(bool isWon, const std::string& report,

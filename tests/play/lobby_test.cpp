@@ -39,6 +39,7 @@
 #include "game/meta/titles/title_service.h"
 #include "game/meta/titles/title_unlock_popup.h"
 #include "tests/play/game_fixture.h"
+#include "tests/play/known_failures.h"
 
 namespace App {
 namespace {
@@ -624,7 +625,10 @@ TEST_P(LobbyOnScreen, KeepsEveryLabelWithinItsPlace) {
     for (int purchase = 0; purchase < 3; ++purchase) Tap("upgrade");
     look("one button for a video");
     Tap("back");
-    ASSERT_TRUE(player->PlayLevel()) << Report();
+    bool stopped = false;
+    const bool isWon = player->PlayLevel();
+    ASSERT_TRUE(WonOrStoppedAtAKnownFailure(isWon, Report(), &stopped));
+    if (stopped) GTEST_SKIP() << "The level is known to fail.";
     GetHand().Wait(1s);
     ASSERT_TRUE(Scenes::FindFirst<TitleProgressBarUI>());
     look("level won");

@@ -96,8 +96,12 @@ TEST_F(OuterEar, TheEarGivesWithTheBarAndSpringsBack) {
     const auto& ear = *Scenes::FindFirst<EarOutsideHandler>();
     const auto& skin = ear.GetNode().FindDescendant("Skin")->Require<MeshRenderer>();
     Grip(bar);
+    // In strokes, as a mouse that comes to the window's edge must start again.
     const auto pullTo = [&](float progress) {
-        while (bar.CurrentProgress() < progress) GetHand().Move({-300, 0});
+        while (bar.CurrentProgress() < progress) {
+            if (GetHand().Position().x < Hand::Center().x / 2) GetHand().Press(Hand::Center() + Vec2(100, 0));
+            GetHand().Move({-300, 0});
+        }
     };
     pullTo(0.4f);
     EXPECT_NEAR(skin.BlendShapeWeight(0), 80, 2);

@@ -68,7 +68,7 @@ GESTURE(EarWaxTool) {
 
 GESTURE(VacuumTool) {
     const Handle<DiseaseHandler> lump = treatment.NearestAilment();
-    while (!tool.LockedDisease()) hand.Move({TurnSpeed(tool.WorkingPoint(), *lump), kPushSpeed});
+    while (!tool.LockedDisease()) treatment.Push({TurnSpeed(tool.WorkingPoint(), *lump), kPushSpeed});
     Pump(hand, tool);
 }
 
