@@ -119,5 +119,50 @@ TEST_F(FootTools, HairFallsAtTheSecondHit) {
     EXPECT_TRUE(hair.IsCompleted());
 }
 
+/// A step whose tool moves freely, and a drag, in the hand's pixels, that keeps it away from the step's ailments.
+struct FreeDrag {
+    const char* name;
+    const char* steps;
+    const char* organ;
+    Vec2 drag;
+};
+
+class AFreeTool : public FootTools, public testing::WithParamInterface<FreeDrag> {};
+
+// A tool that falls behind a mouse leaves the pointer at the window's edge short of an ailment there; one that runs far
+// ahead of it is hard to aim.
+TEST_P(AFreeTool, KeepsUpWithThePointer) {
+    Enter(GetParam().steps, GetParam().organ);
+    const auto seen = [] { return Treatment::ScreenPoint(Tool().WorkingPoint().Position()); };
+    Hand& hand = GetHand();
+    hand.Press(seen());
+    const Vec2 tool = seen(), pointer = hand.Position();
+    hand.Drag(GetParam().drag, 200);
+    const float ratio = glm::distance(seen(), tool) / glm::distance(hand.Position(), pointer);
+    EXPECT_GE(ratio, 1);
+    EXPECT_LE(ratio, 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AFreeTool,
+    testing::Values(
+        FreeDrag{"Clippers", R"([{"disease": "data/nails/long", "spawnIndices": [0]}])", "data/nails/toes", {120, -40}},
+        FreeDrag{
+            "Tweezers", R"([{"disease": "data/nails/ingrown", "spawnIndices": [5]}])", "data/nails/toes", {120, -40}},
+        FreeDrag{
+            "Lifter", R"([{"disease": "data/nails/loose", "spawnIndices": [2]}])", "data/nails/fingers", {120, -40}},
+        FreeDrag{"ManicureScissors",
+                 R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])",
+                 "data/nails/fingers",
+                 {120, -40}},
+        FreeDrag{"Pliers", R"([{"disease": "data/foot/brick", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"Scissors", R"([{"disease": "data/foot/fungus", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"Spray", R"([{"disease": "data/foot/roots", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"File", R"([{"disease": "data/foot/callus", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"Balm", R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"Dryer", R"([{"disease": "data/foot/ice", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}}),
+    [](const testing::TestParamInfo<FreeDrag>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace App

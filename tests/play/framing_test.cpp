@@ -27,12 +27,6 @@ std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
 /// checked to fail still, so that a mended one is taken off the list.
 // clang-format off
 const std::set<std::string, std::less<>> kKnownFailures{
-    "Level13At1080x1920At30fps",  // trim_tool: the thumb at the left edge
-    "Level13At1080x1920At60fps",  // trim_tool: the thumb at the left edge
-    "Level13At540x960At30fps",  // trim_tool: the thumb at the left edge
-    "Level13At540x960At60fps",  // trim_tool: the thumb at the left edge
-    "Level20At1080x1920At30fps",  // ice_tool: its head goes off the play area
-    "Level20At540x960At30fps",  // ice_tool: its head goes off the play area
 };
 // clang-format on
 

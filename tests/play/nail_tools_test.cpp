@@ -6,6 +6,7 @@
 #include "game/content/tools/foot/bunion_corrector_tool.h"
 #include "game/content/tools/nails/devil_nail_tool.h"
 #include "game/levels/game_service.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
 
 namespace App {
@@ -149,7 +150,7 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
     const auto nail = LockNearest();
     ASSERT_TRUE(nail);
-    GetHand().Drag({-100, 0});
+    GetHand().Drag({-40, 0});
     const float progress = nail->CurrentProgress();
     const Node& head = *Tool().GetNode().FindDescendant("Head");
     const Vec3 place = head.Position();
@@ -213,6 +214,34 @@ TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {
     EXPECT_NEAR(bunion->CurrentProgress(), 0.275f, 0.01f);
     const auto& foot = Service<OrganHandler>().GetNode().FindDescendant("Body")->Require<MeshRenderer>();
     EXPECT_LT(foot.BlendShapeWeight(0), 80);
+}
+
+TEST_F(NailTools, TheLastTurnOfBandageBringsTheClosingHintAtOnce) {
+    Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
+    const auto& tool = Tool<BunionCorrectorTool>();
+    const auto isUnwound = [&] {
+        return std::ranges::all_of(std::array{"InstepBandage", "ToeBandage"}, [&](const char* name) {
+            const auto weights = Weights(tool.GetNode().FindDescendant(name)->Require<MeshRenderer>());
+            return std::ranges::all_of(weights, [](float weight) { return weight <= 0; });
+        });
+    };
+    Hand& hand = GetHand();
+    hand.Press(Hand::Center());
+    hand.Drag({300, 0});
+    hand.Lift();
+    ASSERT_EQ(tool.CurrentStep(), BunionSteps::Bandages);
+
+    // Strokes to the left, of which the last ends as the last turn comes off.
+    while (!isUnwound()) {
+        hand.Press(Hand::Center() + Vec2(200, 0) * Hand::Scale());
+        for (int frame = 0; frame < 60 && !isUnwound(); ++frame) hand.Move({-400, 0});
+        hand.Lift();
+    }
+    EXPECT_EQ(tool.CurrentStep(), BunionSteps::Locking);
+    hand.Wait(0.6s);
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 150) << "upwards, in canvas units";
 }
 
 }  // namespace

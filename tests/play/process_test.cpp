@@ -236,7 +236,8 @@ TEST(Process, KilledAtAnyWriteOfAWinOrItsClaimKeepsThePlainRewardAndPaysItOnce) 
         {"no thanks and an advert",
          {{"hasAdOnMiniGameCompleteUI", true},
           {"levelsBeforeFirstInterstitial", 0},
-          {"timeBeforeFirstInterstitial", 0}},
+          {"timeBeforeFirstInterstitial", 0},
+          {"delayBetweenRewardedVideoAndInterstitial", 0}},
          [](Player& player, ClinicVisitor& visitor) {
              visitor.Tap("nothanks");
              player.GoOnUntil([] { return IsCoveredBySystem(); });

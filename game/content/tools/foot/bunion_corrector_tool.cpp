@@ -182,7 +182,11 @@ void BunionCorrectorTool::SetBandageValue(float value) {
         int turn = bandage->BlendShapeCount() - 1;
         for (; turn >= 0 && bandage->BlendShapeWeight(turn) <= 0; --turn) ++unwound;
         if (turn < 0) continue;
-        bandage->SetBlendShapeWeight(turn, Clamp(value, 0, kWound));
+        const float weight = Clamp(value, 0, kWound);
+        bandage->SetBlendShapeWeight(turn, weight);
+        // A turn counts as soon as it is off, so that the last one brings the closing step and its hint at once, and
+        // not only with a further swipe that nothing asks for.
+        if (weight <= 0) ++unwound;
         Haptics::ContinuousHaptic(0.05f, HapticPreset::LightImpact);
     }
     if (unwound >= maxBlendShapeCount_) SetCurrentStep(BunionSteps::Locking);
