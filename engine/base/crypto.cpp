@@ -3,8 +3,10 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
+#include <oneapi/tbb/global_control.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,8 +19,18 @@ namespace {
 
 constexpr std::size_t kReadChunkSize = 64 * 1024;
 
-// By default OpenSSL frees every thread's state at exit, and crashes if a pool thread is just then freeing its own.
-[[maybe_unused]] const int kStaysUpAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+// OpenSSL frees every thread's state at exit, from a library destructor that runs after the program's own statics.
+// Asking it not to comes too late: a library that is loaded with it has started it already. A pool thread that is
+// stopping just then frees its own state too, and the same memory is freed twice. So the pool's threads are stopped,
+// and waited for, while the statics are destroyed.
+class PoolStopper {
+public:
+    ~PoolStopper() { std::ignore = tbb::finalize(handle_, std::nothrow); }
+
+private:
+    tbb::task_scheduler_handle handle_{tbb::attach{}};
+};
+const PoolStopper kPoolStopper;
 
 const unsigned char* In(std::string_view bytes) {
     // An empty view may have no address, which OpenSSL reads as "no key".

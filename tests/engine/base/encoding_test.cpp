@@ -1,7 +1,13 @@
 #include "engine/base/encoding.h"
 
 #include <gmock/gmock.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/task_arena.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/async/parallel.h"
 #include "engine/base/compression.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
@@ -64,6 +70,26 @@ TEST(Crypto, StaysUsableWhileTheProcessExits) {
         std::exit(0);
     };
     EXPECT_EXIT(useAndExit(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Crypto, SurvivesAnExitAfterPoolThreadsUsedIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Each pool thread keeps its own state, which it frees as it stops: at exit, while the library frees everyone's.
+    const auto useOnEveryThreadAndExit = [] {
+        // Many more threads than processors, so that many stop at once.
+        const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, 64);
+        tbb::task_arena(64).execute([] {
+            ParallelFor(512, 1, [](std::size_t) {
+                Crypto::NewGuid();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        });
+        std::exit(0);
+    };
+    // While the pool outlived the statics, about one such exit in eight went wrong.
+    for (int round = 0; round < 60; ++round) {
+        EXPECT_EXIT(useOnEveryThreadAndExit(), testing::ExitedWithCode(0), "") << "round " << round;
+    }
 }
 
 }  // namespace
