@@ -30,6 +30,7 @@ void OpeningHint::OnStart() {
 }
 
 void OpeningHint::Show() {
+    isFollowUp_ = false;
     const auto& tool = GetNode().Require<ToolHandler>();
     const Vec3 start = (from_ ? *from_ : tool.PivotTransform()).Position();
     const DiseaseHandler* nearest = diseaseService_->GetClosestDisease(tool.GetDiseaseData(), start);
@@ -56,11 +57,24 @@ void OpeningHint::Show() {
 
 void OpeningHint::OnUpdate() {
     const LockChange change = TrackLock();
+    const bool isTouching = InputManager::ScreenTouchingRegardless();
+    // The way to the tool's first hold hides under the finger that takes the tool, and comes back when that finger
+    // lifts short of the aim: a hand drawn beside the tool in use looks like a second tool. What a hold brings is
+    // meant for the finger that holds, and a tap is shown on the ailment, where the finger has yet to come.
+    if (isTouching && hint_.IsShown() && !isFollowUp_ && gesture_ != Gesture::Tap) {
+        hint_.Dismiss();
+        isAgainOnLift_ = true;
+    }
     if (gesture_ == Gesture::Pull) return UpdatePull(change);
-    if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
+    if (isAgainOnLift_ && !isTouching) {
         isAgainOnLift_ = false;
         isAgain_ = true;
         Show();
+    } else if (isAgainOnLift_ && change == LockChange::Locked) {
+        // The finger that took the way away has made the hold.
+        isAgainOnLift_ = false;
+        isAgain_ = true;
+        return ShowFollowUp();
     }
     if (!hint_.IsShown()) return;
     if (HasReached(until_)) {
@@ -70,18 +84,27 @@ void OpeningHint::OnUpdate() {
         hint_.Dismiss();
         isAgainOnLift_ = true;
     } else if (change == LockChange::Locked && isAgain_) {
-        Show();
+        ShowFollowUp();
     } else if (gesture_ == Gesture::Rub && HasReached(Until::Progress)) {
         gesture_ = Gesture::Eight;
-        Show();
+        ShowFollowUp();
     }
 }
 
 void OpeningHint::UpdatePull(LockChange change) {
-    if (change == LockChange::LetGo) return hint_.Dismiss();
-    if (change != LockChange::Locked) return;
-    hint_.Dismiss();
-    if (locks_++ > 0) Show();
+    if (change == LockChange::LetGo || change == LockChange::Locked) {
+        isAgainOnLift_ = false;
+        hint_.Dismiss();
+        if (change == LockChange::Locked && locks_++ > 0) ShowFollowUp();
+    } else if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
+        isAgainOnLift_ = false;
+        Show();
+    }
+}
+
+void OpeningHint::ShowFollowUp() {
+    Show();
+    isFollowUp_ = true;
 }
 
 bool OpeningHint::IsToolLocked() const {

@@ -33,6 +33,8 @@ protected:
 private:
     enum class LockChange { None, Locked, LetGo };
     void Show();
+    /// What the tool's hold brings: shown while the finger holds.
+    void ShowFollowUp();
     void UpdatePull(LockChange change);
     bool HasReached(Until until) const;
     /// Since the last frame.
@@ -55,7 +57,8 @@ private:
     bool wasLocked_ = false;
     bool isAgainOnLift_ = false;
     bool isAgain_ = false;
-    int locks_ = 0;  ///< Of the `Pull` tool.
+    bool isFollowUp_ = false;  ///< The hint shown came with a hold.
+    int locks_ = 0;            ///< Of the `Pull` tool.
 };
 
 }  // namespace Sanavel
