@@ -27,10 +27,6 @@ std::string NameOf(const testing::TestParamInfo<EveryStep::ParamType>& info) {
 /// checked to fail still, so that a mended one is taken off the list.
 // clang-format off
 const std::set<std::string, std::less<>> kKnownFailures{
-    "Level9At1080x1920At30fps",  // hair_tool: one hair is not cut where it is seen
-    "Level9At1080x1920At60fps",  // hair_tool: one hair is not cut where it is seen
-    "Level9At540x960At30fps",  // hair_tool: one hair is not cut where it is seen
-    "Level9At540x960At60fps",  // hair_tool: one hair is not cut where it is seen
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "game/content/tools/suction/vacuum_tool.h"
 #include "game/levels/game_service.h"
 #include "game/levels/gauges/round_indicators.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -22,8 +23,8 @@ protected:
         return *Scenes::FindFirst<Tool>();
     }
     /// Sweeps the vacuum until it holds the one lump.
-    VacuumTool& LockLump() {
-        auto& vacuum = Enter<VacuumTool>("lump", "[17]");
+    VacuumTool& LockLump() { return Lock(Enter<VacuumTool>("lump", "[17]")); }
+    VacuumTool& Lock(VacuumTool& vacuum) {
         GetHand().Drag({0, 200});
         for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});
         return vacuum;
@@ -76,6 +77,47 @@ TEST_F(InnerEar, TheVacuumSucksFromTheTouchAfterTheLockAndNotWhilePaused) {
     Service<GameService>().PauseGame();
     GetHand().Wait(0.3s);
     EXPECT_EQ(lump->CurrentProgress(), progress);
+}
+
+TEST_F(InnerEar, TheVacuumTellsHowToPumpBeforeItsFirstLockAndLeavesItToTheGauge) {
+    auto& vacuum = Enter<VacuumTool>("lump", "[17]");
+    const auto* rule = Scenes::FindFirst<TextTutorial>();
+    ASSERT_TRUE(rule);
+    EXPECT_THAT(rule->GetText(), ::testing::HasSubstr("press and let go"));
+    Lock(vacuum);
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<TextTutorial>());
+}
+
+TEST_F(InnerEar, OnePressHeldInTheGaugeEmptiesMostOfALump) {
+    const DiseaseHandler* lump = LockLump().LockedDisease();
+    ASSERT_TRUE(lump);
+    GetHand().Lift();
+    GetHand().Press();
+    GetHand().Wait(1.5s);
+    EXPECT_GT(lump->CurrentProgress(), 0.5f);
+}
+
+TEST_F(InnerEar, AVacuumDraggedOnALaterTouchLetsGoAndTheLumpKeepsWhatWasSucked) {
+    VacuumTool& vacuum = LockLump();
+    const DiseaseHandler* lump = vacuum.LockedDisease();
+    ASSERT_TRUE(lump);
+    GetHand().Lift();
+    GetHand().Press();
+    GetHand().Wait(0.3s);
+    EXPECT_EQ(vacuum.LockedDisease(), lump) << "a pumping press holds on";
+
+    GetHand().Drag({-100, 0});
+    EXPECT_FALSE(vacuum.LockedDisease());
+    GetHand().Lift();
+    GetHand().Drag({-40, 0});
+    EXPECT_FALSE(vacuum.LockedDisease()) << "taken again on its way elsewhere";
+    const float sucked = lump->CurrentProgress();
+    EXPECT_GT(sucked, 0.1f);
+    for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});
+    ASSERT_EQ(vacuum.LockedDisease(), lump);
+    GetHand().Wait(0.2s);
+    EXPECT_NEAR(lump->CurrentProgress(), sucked, 0.01f) << "it has grown back";
 }
 
 TEST_F(InnerEar, TheGaugeGoesWithAVacuumThatEndsWhileLocked) {

@@ -13,7 +13,6 @@ namespace App {
 /// where it stopped. A level comes off this list when its cases are off `kKnownFailures` (framing_test.cpp).
 // clang-format off
 inline const std::set<std::string, std::less<>> kLevelsThatFail{
-    "arm_fuzzy",  // 9
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "engine/animation/stretch_modifier.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/content/diseases/mouth/cavity_diseases.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
@@ -6,6 +7,7 @@
 #include "game/content/tools/mouth/filling_tool.h"
 #include "game/core/signals.h"
 #include "game/levels/game_service.h"
+#include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -31,6 +33,96 @@ protected:
     }
 };
 
+// The tools move in the organ's plane by the pointer's drag: a drag of the same share of the screen must take them as
+// far on it at every size and frame rate, about as far as the pointer goes.
+TEST_F(MouthTools, EachToolKeepsPaceWithThePointerAtEverySizeAndFrameRate) {
+    for (const std::string_view step : {kTartar, kCavity}) {
+        for (const auto& [size, fps] : {std::pair{glm::ivec2(540, 960), 60},
+                                        {glm::ivec2(540, 960), 30},
+                                        {glm::ivec2(1080, 1920), 60},
+                                        {glm::ivec2(1080, 1920), 30}}) {
+            Launch([size](Options& options) { options.size = size; }, {.fps = fps});
+            Enter({step});
+            const auto& tool = Find<MouthTool>();
+            GetHand().Wait(1.5s);  // For the camera.
+            const Vec2 start = Treatment::ScreenPoint(tool.WorkingPoint().Position());
+            GetHand().Press(start);
+            GetHand().Drag({30, 40}, 150);
+            const float moved = glm::distance(Treatment::ScreenPoint(tool.WorkingPoint().Position()), start);
+            const float pace = moved / (50 * Hand::Scale());
+            EXPECT_GT(pace, 0.7f) << step << " at " << size.x << " and " << fps;
+            EXPECT_LT(pace, 1.4f) << step << " at " << size.x << " and " << fps;
+        }
+    }
+}
+
+/// Whether `point` lies within the convex hull of `points`.
+bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
+    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2& p : points) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        if (cross(hull[i], hull[(i + 1) % hull.size()], point) < 0) return false;
+    }
+    return !hull.empty();
+}
+
+// A player drills what the drill's point is seen on, and must see the decay around it.
+TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) {
+    Enter({kCavity});
+    const auto& cavity = Find<TreatCavitiesStep1DiseaseHandler>();
+    const auto& drill = Find<MouthTool>();
+    GetHand().Wait(1.5s);  // For the camera.
+    Treatment(GetHand(), drill).SteerTo(cavity.GetNode().Position(), 2);
+    std::vector<Vec2> body;
+    for (const MeshRenderer* renderer : drill.GetNode().GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->GetNode().Name() == "Burr") continue;
+        for (const ModelVertex& vertex : renderer->CurrentMesh().Geometry().vertices) {
+            body.push_back(Treatment::ScreenPoint(Vec3(renderer->MeshToWorld() * Vec4(vertex.position, 1))));
+        }
+    }
+    const auto hidden = std::ranges::count_if(cavity.Parts(), [&](const auto& piece) {
+        return IsWithinHull(Treatment::ScreenPoint(piece->GetNode().Position()), body);
+    });
+    EXPECT_LE(hidden, std::ssize(cavity.Parts()) / 4) << "of " << cavity.Parts().size();
+}
+
+// Pushed as far as it goes either way, the scraper's tip stays on the teeth that tartar grows on, short of the lips.
+TEST_F(MouthTools, TheScrapersTipGoesNoFartherThanTheTeethWithTartar) {
+    Enter({kTartar});
+    const auto& organ = *Scenes::FindFirst<OrganHandler>();
+    Vec2 lowest(kInfinity), highest(-kInfinity);
+    for (int index = 8; index <= 19; ++index) {
+        lowest = glm::min(lowest, Vec2(organ.GetSpawnPoint(index)->Position()));
+        highest = glm::max(highest, Vec2(organ.GetSpawnPoint(index)->Position()));
+    }
+    constexpr float kMargin = 0.06f;  // Tartar covers a little of the tooth around its point.
+    const Node& tip = Find<MouthTool>().WorkingPoint();
+    for (const Vec2& push : {Vec2(0, 900), Vec2(0, -900), Vec2(500, 0), Vec2(-500, 0)}) {
+        const std::string way = fmt::format("pushed by {}, {}", push.x, push.y);
+        GetHand().Press(Treatment::ScreenPoint(tip.Position()));
+        GetHand().Drag(push / 2.f, 600);
+        GetHand().Lift();
+        GetHand().Press(Treatment::ScreenPoint(tip.Position()));
+        GetHand().Drag(push / 2.f, 600);
+        GetHand().Lift();
+        const Vec2 at(tip.Position());
+        EXPECT_GE(at.x, lowest.x - kMargin) << way;
+        EXPECT_LE(at.x, highest.x + kMargin) << way;
+        EXPECT_GE(at.y, lowest.y - kMargin) << way;
+        EXPECT_LE(at.y, highest.y + kMargin) << way;
+    }
+}
+
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
     Enter({kTartar});
     const auto& tartar = Find<RemoveTartarDiseaseHandler>();
@@ -54,7 +146,10 @@ TEST_F(MouthTools, TheScraperLeavesDecayAlone) {
     const auto& cavity = Find<TreatCavitiesStep1DiseaseHandler>();
     const auto& scraper = Find<MouthTool>();
     Treatment treatment(GetHand(), scraper);
-    for (const auto& piece : cavity.Parts()) treatment.SteerTo(scraper.GetNode(), piece->GetNode().Position(), 2);
+    // As near as it goes: the molar is at the edge of its reach.
+    for (const auto& piece : cavity.Parts()) {
+        for (int frame = 0; frame < 60; ++frame) treatment.SteerToward(scraper.GetNode(), piece->GetNode().Position());
+    }
     EXPECT_EQ(cavity.CurrentProgress(), 0);
 }
 

@@ -55,9 +55,13 @@ TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
         Stroke(c.pull);
         EXPECT_EQ(jewellery.CurrentProgress(), 0);
         EXPECT_TRUE(Scenes::FindFirst<TapHandTutorial>());
+        const auto* words = Scenes::FindFirst<TextTutorial>();
+        EXPECT_TRUE(words && words->GetText().starts_with("Tap")) << "a hand that only presses is no instruction";
 
         Grip(jewellery);
         EXPECT_FALSE(Scenes::FindFirst<TapHandTutorial>());
+        GetHand().Wait(0.2s);
+        EXPECT_FALSE(Scenes::FindFirst<TextTutorial>());
         EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
         Stroke(c.other);
         EXPECT_EQ(jewellery.CurrentProgress(), 0);
@@ -193,6 +197,40 @@ TEST_F(OuterEar, EachAilmentGivesWayToTwoStrokesOfTheMouse) {
             GetHand().Lift();
         }
         EXPECT_GE(ailment.CurrentProgress(), 1);
+    }
+}
+
+TEST_F(OuterEar, TheHintsSlideSqueezesEvenFromBetweenTheFingersButADragAwayDoesNot) {
+    auto& pimple = Enter<DiseaseSqueezePimples>("pimple", 1);
+    const auto& hands = *Scenes::FindFirst<ToolSqueezePimples>();
+    GetHand().Wait(1s);
+    ASSERT_TRUE(hands.Started());
+    const Vec2 onPimple = Treatment::ScreenPoint(pimple.PimpleRenderer().GetNode().Position());
+    GetHand().Press(onPimple);
+    GetHand().Drag({-30, -100});
+    GetHand().Lift();
+    EXPECT_EQ(pimple.CurrentProgress(), 0);
+    GetHand().Press(onPimple);
+    GetHand().Drag({20, 100});
+    GetHand().Lift();
+    EXPECT_GT(pimple.CurrentProgress(), 0.1f);
+}
+
+TEST_F(OuterEar, TheSwabGoesAsFarOnTheScreenAsTheFingerAtEverySizeAndFrameRate) {
+    for (const auto& [width, fps] : {std::pair{540, 30}, {540, 60}, {1080, 30}, {1080, 60}}) {
+        SCOPED_TRACE(fmt::format("{} wide at {} fps", width, fps));
+        Launch([&](Options& options) { options.size = glm::ivec2(width, width * 16 / 9); }, {.fps = fps});
+        Enter<DiseaseCleanEar>("dirt", 3);
+        const Node& tip = Scenes::FindFirst<ToolCleanEar>()->WorkingPoint();
+        GetHand().Press(Hand::Center());
+        for (const Vec2& stroke : {Vec2(-90, -90), Vec2(120, 0), Vec2(0, 120)}) {
+            const Vec2 start = Treatment::ScreenPoint(tip.Position());
+            GetHand().Drag(stroke);
+            const float moved = glm::length(Treatment::ScreenPoint(tip.Position()) - start) / Hand::Scale();
+            // A little ahead of a mouse, so that at the window's edge the pointer is not left short of the dirt.
+            EXPECT_GE(moved / glm::length(stroke), 1) << stroke.x << ", " << stroke.y;
+            EXPECT_LE(moved / glm::length(stroke), 1.5f) << stroke.x << ", " << stroke.y;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/playtest/framing.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -25,31 +26,37 @@ protected:
     }
     static const ToolHandlerBase& Tool() { return *Scenes::FindFirst<ToolHandlerBase>(); }
 
-    /// Does what the newest hint shows, once: a slide, or one loop of the figure eight.
-    void FollowHint() {
+    /// Does what the newest hint shows, once: a slide (there and back, for one that goes to and fro), or one loop of
+    /// the figure eight. Then it lifts and looks, unless it goes `onAndOn`; a finger that is down goes on from where it
+    /// is.
+    void FollowHint(bool onAndOn = false) {
         if (const auto eights = Scenes::FindAll<EightSlideHandTutorial>(); !eights.empty()) {
-            return FollowEight(*eights.back());
+            return FollowEight(*eights.back(), onAndOn);
         }
         const auto hints = Scenes::FindAll<SlideHandTutorial>();
         ASSERT_FALSE(hints.empty());
         const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
         const Vec2 to = Canvas::ToScreen(hints.back()->To());
-        GetHand().Press(from);
+        if (!GetHand().IsDown()) GetHand().Press(from);
         GetHand().Drag(to - from, 200);
-        GetHand().Lift();
-        GetHand().Wait(0.4s);
+        if (hints.back()->GetRepeatType() == RepeatType::PingPong) GetHand().Drag(from - to, 200);
+        if (!onAndOn) LiftAndLook();
     }
     /// Traces the figure of the hint's animation, a loop in 1.5 s, from where the hand appears.
-    void FollowEight(BaseHandTutorial& hint) {
+    void FollowEight(BaseHandTutorial& hint, bool onAndOn) {
         constexpr Vec2 kFigure[] = {{50, 39},    {92, 55},   {120, 39},  {130, 0},  {120, -39}, {92, -55},
                                     {50, -39},   {0, 0},     {-50, 39},  {-92, 55}, {-120, 39}, {-130, 0},
                                     {-120, -39}, {-92, -55}, {-50, -39}, {0, 0}};
         const Vec2 center = hint.AppearPosition();
-        GetHand().Press(Canvas::ToScreen(center));
+        if (!GetHand().IsDown()) GetHand().Press(Canvas::ToScreen(center));
+        Vec2 last = Canvas::ToScreen(center);
         for (const Vec2& point : kFigure) {
-            const Vec2 step = Canvas::ToScreen(center + point) - GetHand().Position();
+            const Vec2 step = Canvas::ToScreen(center + point) - std::exchange(last, Canvas::ToScreen(center + point));
             GetHand().Drag(step, glm::length(step) * std::size(kFigure) / 1.5f);
         }
+        if (!onAndOn) LiftAndLook();
+    }
+    void LiftAndLook() {
         GetHand().Lift();
         GetHand().Wait(0.4s);
     }
@@ -58,7 +65,7 @@ protected:
 };
 
 TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
-    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 3}, {"blister", 4}}) {
+    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 3}, {"blister", 8}}) {
         Launch();
         ailments.clear();
         Enter(kind, "[1]");
@@ -88,6 +95,16 @@ TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtT
     const Vec2 to = Canvas::ToScreen(hints.back()->To());
     GetHand().Press(from);
     GetHand().Drag(to - from, glm::length(to - from) / hints.back()->Duration().count());
+    GetHand().Wait(0.2s);
+    EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
+}
+
+// The extractor counts at most a few pixels of each frame, so a quick pull counts little of its length.
+TEST_F(SkinTools, AQuickPullOfHalfTheScreenPullsABlackheadOutEvenAtThirtyFrames) {
+    Launch({}, {.fps = 30});
+    Enter("blackhead", "[1]");
+    GetHand().Press(Treatment::ScreenPoint(ailments[0]->GetNode().Position()));
+    GetHand().Drag({0, 480}, 1200);
     GetHand().Wait(0.2s);
     EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
 }
@@ -191,6 +208,46 @@ TEST_F(SkinTools, ABlisterNeedsRubbingAndNotJustTheToolOnIt) {
     EXPECT_LT(ailments[0]->CurrentProgress(), 0.5);
     for (int stroke = 0; stroke < 10; ++stroke) GetHand().Rub({30, 0});
     EXPECT_TRUE(ailments[0]->IsCompleted());
+}
+
+// The player aims with the blade, so the point that cuts must be seen on it.
+TEST_F(SkinTools, TheClipperCutsAHairThatItsBladeIsSeenOn) {
+    for (const std::string_view spawn : {"[17]", "[24]", "[11]"}) {
+        Launch();
+        ailments.clear();
+        Enter("hair", spawn);
+        Treatment(GetHand(), Tool()).SteerTo(ailments[0]->GetNode().Position());
+        const Vec2 blade = Treatment::ScreenPoint(Tool().GetNode().FindDescendant("Blade")->Position());
+        EXPECT_LT(glm::distance(blade, Treatment::ScreenPoint(Tool().WorkingPoint().Position())), 12 * Hand::Scale());
+        for (int stroke = 0; stroke < 4 && !ailments[0]->IsCompleted(); ++stroke) GetHand().Rub({12, 0});
+        EXPECT_TRUE(ailments[0]->IsCompleted()) << spawn;
+    }
+}
+
+// The first hint brings the tube to the blister; the next must show a rub that keeps it on the blister, so that all of
+// the rubbing counts.
+TEST_F(SkinTools, RubbingAsTheHintShowsOverABlisterCountsAllTheWay) {
+    Enter("blister", "[6]");
+    FollowHint();
+    const float progress = ailments[0]->CurrentProgress();
+    const float start = Time::Now();
+    FollowHint(true);
+    const float rubbed = (ailments[0]->CurrentProgress() - progress) * 2;  // Its authored duration in seconds.
+    EXPECT_GT(rubbed, 0.9f * (Time::Now() - start));
+}
+
+// The lowest hairs are cut from just above them, where the clipper's body stays clear of the banner.
+TEST_F(SkinTools, TheClipperPushedDownAsFarAsItGoesKeepsItsBodyAboveTheBanner) {
+    Enter("hair", "[29, 10]");  // The one far off keeps the step going.
+    const auto lowest = std::ranges::min(ailments, {}, [](const auto& hair) { return hair->GetNode().Position().y; });
+    for (int push = 0; push < 3; ++push) {
+        GetHand().Press(Treatment::ScreenPoint(Tool().WorkingPoint().Position()));
+        GetHand().Drag({0, -400}, 600);
+        GetHand().Lift();
+    }
+    GetHand().Wait(0.5s);
+    EXPECT_LT(Framing::See(Tool()).ShareOutside(Framing::PlayArea()), 0.05f);
+    EXPECT_TRUE(Treatment::IsCured(lowest));
 }
 
 TEST_F(SkinTools, AilmentsPulseForAnIdlePlayerAndKeepTheirSize) {

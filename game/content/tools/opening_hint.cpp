@@ -10,6 +10,15 @@
 #include "game/levels/tools/tool_handler_base.h"
 
 namespace Sanavel {
+namespace {
+
+/// Of the way from the screen's centre to its bottom: above the banner, and below most of the work.
+constexpr float kTextDrop = 0.62f;
+/// Of each way of a stroke that rubs.
+constexpr Seconds kStrokeTime = 0.4s;
+
+}  // namespace
+
 REGISTER_TYPE(OpeningHint);
 
 void OpeningHint::Describe(Fields<OpeningHint>& f) {
@@ -20,8 +29,10 @@ void OpeningHint::Describe(Fields<OpeningHint>& f) {
     f.Optional("slide", &OpeningHint::slide_);
     f.Optional("until", &OpeningHint::until_);
     f.Optional("delay", &OpeningHint::delay_);
+    f.Optional("text", &OpeningHint::text_);
     f.Optional("from", &OpeningHint::from_);
     f.Optional("duration", &OpeningHint::duration_);
+    f.Optional("reach", &OpeningHint::reach_);
 }
 
 void OpeningHint::OnStart() {
@@ -46,26 +57,35 @@ void OpeningHint::Show() {
         hint_.ShowEight(*tutorialService_, ailment);
         return;
     }
+    if (gesture_ == Gesture::Stroke) {
+        if (auto* stroke = hint_.ShowSlide(*tutorialService_, ailment - slide_ / 2.f, ailment + slide_ / 2.f)) {
+            stroke->SetRepeatType(RepeatType::PingPong);
+            stroke->SetDuration(kStrokeTime);
+        }
+        return;
+    }
     // Shown again, it brings the tool back first, and then shows the slide from where it has locked.
     const bool isBack = (isAgain_ || gesture_ == Gesture::Pull) && IsToolLocked();
     const Vec2 from =
         gesture_ == Gesture::Slide || isBack ? ailment : Canvas::FromScreen(camera.WorldToScreenPoint(start));
-    const bool isApproachOnly = (isAgain_ || gesture_ == Gesture::Pull) && !isBack;
+    const bool isApproachOnly = ((isAgain_ || gesture_ == Gesture::Pull) && !isBack) || gesture_ == Gesture::Rub;
     const Vec2 to = isApproachOnly ? ailment : ailment + slide_;
     if (auto* slide = hint_.ShowSlide(*tutorialService_, from, to)) slide->SetDuration(duration_);
 }
 
 void OpeningHint::OnUpdate() {
+    FollowWithText();
     const LockChange change = TrackLock();
+    if (gesture_ == Gesture::Pull) return UpdatePull(change);
     const bool isTouching = InputManager::ScreenTouchingRegardless();
-    // The way to the tool's first hold hides under the finger that takes the tool, and comes back when that finger
-    // lifts short of the aim: a hand drawn beside the tool in use looks like a second tool. What a hold brings is
-    // meant for the finger that holds, and a tap is shown on the ailment, where the finger has yet to come.
-    if (isTouching && hint_.IsShown() && !isFollowUp_ && gesture_ != Gesture::Tap) {
+    // The way to the tool's hold hides under the finger that takes the tool, and comes back when that finger lifts
+    // short of the aim: a hand drawn beside the tool in use looks like a second tool. What a hold brings is meant for
+    // the finger that holds.
+    const bool isWayIn = (gesture_ == Gesture::Approach || gesture_ == Gesture::Slide) && !isFollowUp_;
+    if (isTouching && isWayIn && hint_.IsShown()) {
         hint_.Dismiss();
         isAgainOnLift_ = true;
     }
-    if (gesture_ == Gesture::Pull) return UpdatePull(change);
     if (isAgainOnLift_ && !isTouching) {
         isAgainOnLift_ = false;
         isAgain_ = true;
@@ -85,19 +105,8 @@ void OpeningHint::OnUpdate() {
         isAgainOnLift_ = true;
     } else if (change == LockChange::Locked && isAgain_) {
         ShowFollowUp();
-    } else if (gesture_ == Gesture::Rub && HasReached(Until::Progress)) {
-        gesture_ = Gesture::Eight;
-        ShowFollowUp();
-    }
-}
-
-void OpeningHint::UpdatePull(LockChange change) {
-    if (change == LockChange::LetGo || change == LockChange::Locked) {
-        isAgainOnLift_ = false;
-        hint_.Dismiss();
-        if (change == LockChange::Locked && locks_++ > 0) ShowFollowUp();
-    } else if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
-        isAgainOnLift_ = false;
+    } else if (gesture_ == Gesture::Rub && (HasReached(Until::Progress) || HasToolArrived())) {
+        gesture_ = Gesture::Stroke;
         Show();
     }
 }
@@ -105,6 +114,28 @@ void OpeningHint::UpdatePull(LockChange change) {
 void OpeningHint::ShowFollowUp() {
     Show();
     isFollowUp_ = true;
+}
+
+void OpeningHint::FollowWithText() {
+    if (text_.empty()) return;
+    if (!hint_.IsShown()) return textHint_.Dismiss();
+    if (!textHint_.IsShown()) textHint_.ShowText(*tutorialService_, text_, {0, Canvas::ScreenArea().min.y * kTextDrop});
+}
+
+bool OpeningHint::HasToolArrived() const {
+    const Node& pivot = GetNode().Require<ToolHandler>().PivotTransform();
+    return std::ranges::any_of(diseases_, [&](const Handle<DiseaseHandler>& disease) {
+        if (!disease) return false;
+        const Vec2 offset = pivot.InverseTransformDirection(disease->GetNode().Position() - pivot.Position());
+        return glm::length(offset) < reach_;
+    });
+}
+
+void OpeningHint::UpdatePull(LockChange change) {
+    if (change == LockChange::LetGo) return hint_.Dismiss();
+    if (change != LockChange::Locked) return;
+    hint_.Dismiss();
+    if (locks_++ > 0) Show();
 }
 
 bool OpeningHint::IsToolLocked() const {

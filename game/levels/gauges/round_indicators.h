@@ -24,6 +24,8 @@ public:
 
     /// Starts afresh with this goal, in seconds. `Show` draws a goal of its own, so call this after it.
     void SetCompleteTime(float value);
+    /// Counts as if this share of the goal had been held already.
+    void SetProgress(float progress) { timer_.currentTime = Clamp01(progress) * timer_.completeTime; }
     void ShowByWorldPosition(Vec3 position);
     void MoveUp();
     void MoveDown();

@@ -25,6 +25,8 @@ public:
     /// `drop` is a share of the screen's height.
     void ShowEightBelowCenter(TutorialService& tutorials, float drop);
     void ShowTap(TutorialService& tutorials, Vec2 position);
+    /// A bubble with `text`, and no hand.
+    void ShowText(TutorialService& tutorials, const std::string& text, Vec2 position);
     void Dismiss();
     void Dismiss(Seconds fade);
     bool IsShown() const { return static_cast<bool>(tutorial_); }

@@ -50,6 +50,14 @@ void HandHint::ShowTap(TutorialService& tutorials, Vec2 position) {
     if (auto* tap = tutorials.Create<TapHandTutorial>()) Show(*tap, position);
 }
 
+void HandHint::ShowText(TutorialService& tutorials, const std::string& text, Vec2 position) {
+    Dismiss();
+    if (auto* bubble = tutorials.Create<TextTutorial>()) {
+        Show(*bubble, position);
+        bubble->SetText(text);
+    }
+}
+
 void HandHint::Show(BaseHandTutorial& tutorial, Vec2 position) {
     tutorial_ = &tutorial;
     tutorial.SetAppearPosition(position);

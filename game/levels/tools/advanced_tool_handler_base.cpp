@@ -1,5 +1,6 @@
 #include "game/levels/tools/advanced_tool_handler_base.h"
 
+#include "engine/host/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "game/core/input/input_manager.h"
@@ -73,10 +74,18 @@ void AdvancedToolHandlerBase::OnProgressUpdated() {
 }
 
 void AdvancedToolHandlerBase::MoveTool() {
-    const Vec2 moved = Vec2(GetNode().LocalPosition()) + InputManager::DragDelta() * movementSpeed_ * Time::Delta();
+    MoveBy(ReferenceDrag() * movementSpeed_ * kReferenceFrameTime);
+}
+
+void AdvancedToolHandlerBase::MoveBy(Vec2 step) {
+    const Vec2 moved = Vec2(GetNode().LocalPosition()) + step;
     GetNode().SetLocalPosition({Clamp(moved.x, movementClampX_.x, movementClampX_.y),
                                 Clamp(moved.y, movementClampY_.x, movementClampY_.y), CorrectedDepth()});
     TargetDisease();
+}
+
+Vec2 AdvancedToolHandlerBase::ReferenceDrag() {
+    return InputManager::DragDelta() * (static_cast<float>(Screen::kDefaultHeight) / Screen::Height());
 }
 
 float AdvancedToolHandlerBase::CorrectedDepth() const {

@@ -41,6 +41,8 @@ protected:
     virtual void OnTargetDisease() = 0;
     virtual void OnProgressUpdated();
     virtual void MoveTool();
+    /// Moves the tool by `step` in its pivot's plane, within the clamps and following the surface, and targets.
+    void MoveBy(Vec2 step);
 
     /// Whether the step that has started is this tool's.
     bool IsOwnStep(const MiniGameStepStarted& signal) const;
@@ -53,10 +55,17 @@ protected:
     float lastProgressChangeTime_ = 0;    ///< Game time.
     Vec2 movementClampX_{-1, 1};
     Vec2 movementClampY_{-1, 1};
-    float movementSpeed_ = 0;  ///< Units a second for each pixel of a frame's drag.
+    /// Units a second for each pixel of a frame's drag, as `ReferenceDrag` counts them, at `kReferenceFrameTime`.
+    float movementSpeed_ = 0;
     bool positionZCorrectionActive_ = false;
     bool progressChanged_ = false;
     bool isFingerDown_ = false;
+
+    /// The frame's drag in the pixels of a screen of the default height, on which the organ's camera shows as much.
+    /// With it and a fixed frame time in place of the frame's, a tool keeps the same pace with the finger at every size
+    /// and frame rate.
+    static Vec2 ReferenceDrag();
+    static constexpr float kReferenceFrameTime = 1.f / 60;
 
 private:
     float CorrectedDepth() const;

@@ -1,5 +1,6 @@
 #include "game/content/tools/outer_ear/outer_ear_tool.h"
 
+#include "engine/host/screen.h"
 #include "game/content/organs/ear_handlers.h"
 #include "game/core/audio/audio_players.h"
 #include "game/core/input/input_manager.h"
@@ -15,6 +16,15 @@ constexpr float kHapticAmplitude = 0.4f;
 }  // namespace
 
 REGISTER_TYPE(ToolCleanEar);
+
+void ToolCleanEar::Describe(Fields<ToolCleanEar>& f) {
+    f.Base<AdvancedToolHandlerBase>();
+    f.Optional("widthSpan", &ToolCleanEar::widthSpan_);
+}
+
+void ToolCleanEar::MoveTool() {
+    MoveBy(InputManager::DragDelta() / Screen::Size().x * widthSpan_);
+}
 
 void OuterEarTool::OnUpdate() {
     AdvancedToolHandlerBase::OnUpdate();

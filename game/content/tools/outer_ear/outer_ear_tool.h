@@ -42,12 +42,20 @@ protected:
     bool finishing_ = false;
 };
 
-/// The swab, which only follows the finger.
+/// The swab, which only follows the finger: as far on the screen as the finger goes, whatever the screen's size and
+/// the frame rate, since a player aims its cotton end at each bit of dirt.
 class ToolCleanEar : public AdvancedToolHandlerBase {
+public:
+    static void Describe(Fields<ToolCleanEar>& f);
+
 protected:
     void OnMiniGameStepStarted(const MiniGameStepStarted&) override {}
     void ProgressChangeUpdated(bool) override {}
     void OnTargetDisease() override {}
+    void MoveTool() override;
+
+private:
+    float widthSpan_ = 1;  ///< Units of its pivot's plane that a drag across the screen's width moves it.
 };
 
 }  // namespace Sanavel

@@ -104,7 +104,11 @@ void ToolSqueezePimples::OnDrag() {
     const Vec2 drag = InputManager::DragDelta();
     const Vec2 seenAt =
         cameraService_->GetMainCamera()->WorldToScreenPoint(pimple->PimpleRenderer().GetNode().Position());
-    if (glm::dot(seenAt - InputManager::TouchPos(), Normalized(drag)) <= 0) return;
+    // Towards the pimple, or the way that the hint slides, wherever it starts: a player who takes hold of the hands
+    // between their fingers is on the pimple already.
+    const bool isTowardsPimple = glm::dot(seenAt - InputManager::TouchPos(), Normalized(drag)) > 0;
+    const bool isAlongHint = glm::dot(kHintSlide * Screen::Size(), drag) > 0;
+    if (!isTowardsPimple && !isAlongHint) return;
 
     const float meanSide = (Screen::Size().x + Screen::Size().y) / 2;
     Squeeze(pimple->UpdateProgress(glm::length(drag) / meanSide * sensitivity_), &handMoveCurve_);

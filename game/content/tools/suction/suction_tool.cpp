@@ -65,6 +65,11 @@ void SuctionTool::BeginSuction(DiseaseHandler& disease) {
     indicator_->ShowByWorldPosition(disease.GetNode().Position());
 }
 
+void SuctionTool::TimeSuction(float completeTime, const DiseaseHandler& disease) {
+    indicator_->SetCompleteTime(completeTime);
+    indicator_->SetProgress(disease.CurrentProgress());
+}
+
 float SuctionTool::ReadGauge() {
     const float progress = indicator_->GetProgress();
     OnInteracted();

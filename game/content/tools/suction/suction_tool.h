@@ -29,6 +29,8 @@ protected:
 
     /// Locks the ailment and shows the gauge over it.
     void BeginSuction(DiseaseHandler& disease);
+    /// Gives the gauge shown this goal, in seconds of green, and counts the ailment's progress as held already.
+    void TimeSuction(float completeTime, const DiseaseHandler& disease);
     /// Hands the gauge's progress to the locked ailment, and returns it.
     float ReadGauge();
     /// Draws `node` from where it stood at the lock towards `goal`.

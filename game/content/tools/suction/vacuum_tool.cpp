@@ -1,6 +1,8 @@
 #include "game/content/tools/suction/vacuum_tool.h"
 
+#include "engine/host/screen.h"
 #include "game/content/diseases/inner_ear/inner_ear_diseases.h"
+#include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
 
 namespace Sanavel {
@@ -15,6 +17,12 @@ constexpr float kTrembleStrength = 0.02f;
 constexpr int kTrembleVibrato = 90;
 constexpr Seconds kRecoilTime = 0.2s;
 const ShakeSettings kRecoil{.strength = Vec3(0.1f)};
+/// Seconds of green that empty a lump.
+constexpr float kSuctionTime = 1;
+/// A mouse's pumping press wanders less than this, as a share of the screen's width, and a move to elsewhere more.
+constexpr float kLetGoDrag = 0.12f;
+/// How far the tip must come back towards a lump that it let go of to take it again.
+constexpr float kComeBack = 0.03f;
 
 }  // namespace
 
@@ -42,9 +50,36 @@ void VacuumTool::MoveTool(Vec3 positionMovement) {
     base.RotateAround(earCenter, kForward, rotateSpeed_ * positionMovement.x * currentSpeed_);
 }
 
+void VacuumTool::OnTouchDown() {
+    SuctionTool::OnTouchDown();
+    isLockingTouch_ = false;
+    dragAway_ = 0;
+}
+
 void VacuumTool::OnDrag() {
     SuctionTool::OnDrag();
-    if (DiseaseHandler* closest = FindLockable(DistanceCalculationPoint(), kLockDistance)) LockObject(*closest);
+    FollowDragAway();
+    DiseaseHandler* closest = FindLockable(DistanceCalculationPoint(), kLockDistance);
+    if (closest && MayHold(*closest)) LockObject(*closest);
+}
+
+bool VacuumTool::MayHold(const DiseaseHandler& disease) {
+    if (letGo_.Get() != &disease) return true;
+    const float distance = glm::distance(disease.GetNode().Position(), DistanceCalculationPoint().Position());
+    farthestFromLetGo_ = std::max(farthestFromLetGo_, distance);
+    if (distance > farthestFromLetGo_ - kComeBack) return false;
+    letGo_ = nullptr;
+    return true;
+}
+
+void VacuumTool::FollowDragAway() {
+    if (!lockedDisease_ || isLockingTouch_) return;
+    dragAway_ += glm::length(InputManager::DragDelta()) / Screen::Size().x;
+    if (dragAway_ <= kLetGoDrag) return;
+    letGo_ = lockedDisease_;
+    farthestFromLetGo_ = 0;
+    Release();
+    OnUnInteracted();
 }
 
 void VacuumTool::LockObject(DiseaseHandler& closest) {
@@ -59,6 +94,8 @@ void VacuumTool::LockObject(DiseaseHandler& closest) {
         const Vec2 offset = place - DistanceCalculationPoint().Position();
         Tween::Move(base, base.Position() + Vec3(offset, 0), kApproachTime);
         BeginSuction(closest);
+        TimeSuction(kSuctionTime, closest);
+        isLockingTouch_ = true;
     }
     SetSuction(1);
 }
