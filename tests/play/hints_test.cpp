@@ -1,4 +1,5 @@
 #include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/tools/tool_handler_base.h"
 #include "tests/play/game_fixture.h"
 
 namespace App {
@@ -23,6 +24,22 @@ TEST_F(Hints, AToolsFigureEightGoesAsSoonAsTheFingerTakesTheTool) {
         EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>()) << step;
         GetHand().Lift();
     }
+}
+
+TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLifts) {
+    DefineLevel(R"([{"disease": "data/inner_ear/lump", "spawnIndices": [14, 19]}])", "data/inner_ear/canal");
+    EnterLevel();
+    GetHand().Wait(2.5s);
+    ASSERT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
+    // The finger takes the tool and moves it a little, short of any lump.
+    GetHand().Press();
+    GetHand().Drag({0, 10});
+    GetHand().Wait(0.5s);
+    ASSERT_FALSE(Scenes::FindFirst<ToolHandlerBase>()->LockedDisease());
+    EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>());
+    GetHand().Lift();
+    GetHand().Wait(0.5s);
+    EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
 }
 
 }  // namespace

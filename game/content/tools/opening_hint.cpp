@@ -41,6 +41,7 @@ void OpeningHint::OnStart() {
 }
 
 void OpeningHint::Show() {
+    isFollowUp_ = false;
     const auto& tool = GetNode().Require<ToolHandler>();
     const Vec3 start = (from_ ? *from_ : tool.PivotTransform()).Position();
     const DiseaseHandler* nearest = diseaseService_->GetClosestDisease(tool.GetDiseaseData(), start);
@@ -76,10 +77,24 @@ void OpeningHint::OnUpdate() {
     FollowWithText();
     const LockChange change = TrackLock();
     if (gesture_ == Gesture::Pull) return UpdatePull(change);
-    if (isAgainOnLift_ && !InputManager::ScreenTouchingRegardless()) {
+    const bool isTouching = InputManager::ScreenTouchingRegardless();
+    // The way to the tool's hold hides under the finger that takes the tool, and comes back when that finger lifts
+    // short of the aim: a hand drawn beside the tool in use looks like a second tool. What a hold brings is meant for
+    // the finger that holds.
+    const bool isWayIn = (gesture_ == Gesture::Approach || gesture_ == Gesture::Slide) && !isFollowUp_;
+    if (isTouching && isWayIn && hint_.IsShown()) {
+        hint_.Dismiss();
+        isAgainOnLift_ = true;
+    }
+    if (isAgainOnLift_ && !isTouching) {
         isAgainOnLift_ = false;
         isAgain_ = true;
         Show();
+    } else if (isAgainOnLift_ && change == LockChange::Locked) {
+        // The finger that took the way away has made the hold.
+        isAgainOnLift_ = false;
+        isAgain_ = true;
+        return ShowFollowUp();
     }
     if (!hint_.IsShown()) return;
     if (HasReached(until_)) {
@@ -89,11 +104,16 @@ void OpeningHint::OnUpdate() {
         hint_.Dismiss();
         isAgainOnLift_ = true;
     } else if (change == LockChange::Locked && isAgain_) {
-        Show();
+        ShowFollowUp();
     } else if (gesture_ == Gesture::Rub && (HasReached(Until::Progress) || HasToolArrived())) {
         gesture_ = Gesture::Stroke;
         Show();
     }
+}
+
+void OpeningHint::ShowFollowUp() {
+    Show();
+    isFollowUp_ = true;
 }
 
 void OpeningHint::FollowWithText() {

@@ -39,6 +39,8 @@ protected:
 private:
     enum class LockChange { None, Locked, LetGo };
     void Show();
+    /// What the tool's hold brings: shown while the finger holds.
+    void ShowFollowUp();
     /// Shows `text_` while the gesture is shown.
     void FollowWithText();
     void UpdatePull(LockChange change);
@@ -68,7 +70,8 @@ private:
     bool wasLocked_ = false;
     bool isAgainOnLift_ = false;
     bool isAgain_ = false;
-    int locks_ = 0;  ///< Of the `Pull` tool.
+    bool isFollowUp_ = false;  ///< The hint shown came with a hold.
+    int locks_ = 0;            ///< Of the `Pull` tool.
 };
 
 }  // namespace Sanavel
