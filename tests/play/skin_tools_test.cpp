@@ -35,11 +35,13 @@ protected:
         }
         const auto hints = Scenes::FindAll<SlideHandTutorial>();
         ASSERT_FALSE(hints.empty());
+        // Read before the finger moves: a hint may go while it does.
         const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
         const Vec2 to = Canvas::ToScreen(hints.back()->To());
+        const bool goesBack = hints.back()->GetRepeatType() == RepeatType::PingPong;
         if (!GetHand().IsDown()) GetHand().Press(from);
         GetHand().Drag(to - from, 200);
-        if (hints.back()->GetRepeatType() == RepeatType::PingPong) GetHand().Drag(from - to, 200);
+        if (goesBack) GetHand().Drag(from - to, 200);
         if (!onAndOn) LiftAndLook();
     }
     /// Traces the figure of the hint's animation, a loop in 1.5 s, from where the hand appears.
