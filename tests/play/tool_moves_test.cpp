@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Clamped, in the plane of the skin.
         ToLimit{"Ointment", R"([{"disease": "data/skin/blister", "spawnIndices": [6]}])", "data/skin/arm", {0, -150}},
         ToLimit{"Tweezers", R"([{"disease": "data/skin/worm", "spawnIndices": [1]}])", "data/skin/arm", {0, -265}},
+        ToLimit{"Loop", R"([{"disease": "data/skin/blackhead", "spawnIndices": [1, 5]}])", "data/skin/arm", {0, -255}},
         ToLimit{"Gloves", R"([{"disease": "data/skin/pimple", "spawnIndices": [1]}])", "data/skin/arm", {0, -120}},
         // Free, in a plane hung before the organ.
         ToLimit{"Scraper", R"([{"disease": "data/mouth/tartar", "spawnIndices": [10]}])", "data/mouth/mouth", {200, 0}},

@@ -2,12 +2,16 @@
 
 #include "engine/input/input.h"
 #include "game/content/diseases/skin/skin_hole.h"
+#include "game/levels/hints/hand_tutorials.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr float kMostPixelsPerUpdate = 5;
 constexpr Seconds kSlowDownTime = 0.2s;
+/// The hint's pull, in canvas units, at a pace that counts in full.
+constexpr Vec2 kPullHint{0, 200};
+constexpr Seconds kPullHintTime = 1.2s;
 
 }  // namespace
 
@@ -34,12 +38,16 @@ void BlackheadTool::OnFingerUpdate(const Touch& finger) {
 }
 
 void BlackheadTool::OnDrag() {
-    const Node& tip = DistanceCalculationPoint();
-    if (lockedDisease_) {
-        Pull();
-    } else if (DiseaseHandler* blackhead = FindLockable(tip, distanceRange_)) {
+    if (lockedDisease_) return Pull();
+    // The loop goes where the finger takes it, and takes hold of the blackhead that it is brought to.
+    LockAndPullTool::OnDrag();
+    if (DiseaseHandler* blackhead = FindLockable(DistanceCalculationPoint(), distanceRange_)) {
         LockOnto(*blackhead);
         GetNode().SetPosition(blackhead->GetNode().Position());
+        const Vec2 from = WorldToCanvas(blackhead->GetNode().Position());
+        if (auto* pull = slideHandTutorial_.ShowSlide(*tutorialService_, from, from + kPullHint)) {
+            pull->SetDuration(kPullHintTime);
+        }
     }
 }
 
@@ -55,6 +63,7 @@ void BlackheadTool::Pull() {
     dragDelta_ = 0;
     isRaycastAutoPositionActive_ = true;
     ReleaseLock();
+    slideHandTutorial_.Dismiss();
 }
 
 }  // namespace Sanavel

@@ -8,8 +8,8 @@ struct Touch;
 
 namespace Sanavel {
 
-/// An extractor that goes from blackhead to blackhead by itself, and draws each out as the finger drags upward. Its
-/// "DistanceRange" must therefore span the patch.
+/// An extractor loop that the finger moves, which takes hold of a blackhead that it is brought within "DistanceRange"
+/// of, and draws it out as the finger drags upward.
 class BlackheadTool : public LockAndPullTool {
 public:
     static void Describe(Fields<BlackheadTool>& f);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kLockReach = 0.8f;
 constexpr Seconds kWaitDurationOnLock = 0.25s;
-constexpr float kTurnRate = 2;
 constexpr float kClosedGap = 0.08f;
 constexpr float kOpennessAtPop = 0.03f;
 constexpr float kClosedSpeedShare = 0.5f;
@@ -54,19 +53,15 @@ void PimpleTool::OnEnable() {
 
 void PimpleTool::MoveTool(Vec3 positionMovement) {
     if (!lockedDisease_) {
-        TurnToward(positionMovement);
+        // The hands keep their pose while they move: turned by the drag, they would swing the glove that the player
+        // holds around the movement base, away from the finger, and change the way that squeezes from one pimple
+        // to the next.
         LockAndPullTool::MoveTool(positionMovement);
         const Node& tip = DistanceCalculationPoint();
         if (DiseaseHandler* pimple = FindLockable(tip, kLockReach)) LockPimple(*pimple);
     } else if (Time::Now() > lockTime_ + kWaitDurationOnLock.count() && InputManager::DragDelta() != Vec2()) {
         Squeeze(InputManager::DragDelta());
     }
-}
-
-void PimpleTool::TurnToward(Vec3 movement) {
-    if (Normalized(movement) == Vec3()) return;
-    const Quat heading = Euler(0, 0, Angle(movement, kUp));
-    rotationBase_->SetLocalRotation(Lerp(rotationBase_->LocalRotation(), heading, kTurnRate * Time::Delta()));
 }
 
 void PimpleTool::LockPimple(DiseaseHandler& pimple) {
