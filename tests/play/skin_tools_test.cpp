@@ -88,6 +88,30 @@ TEST_F(SkinTools, TheSqueezersHintStartsAtTheFingertipThatTheSkinSees) {
     EXPECT_LT(glm::distance(Canvas::ToScreen(hints.back()->AppearPosition()), fingertip), 20 * Hand::Scale());
 }
 
+// A hand that only went from the fingertip to the pimple, a short way, looked like a tap on the pimple; the push that
+// it shows must be one that pops it, and the same for every pimple.
+TEST_F(SkinTools, OnePushAsTheSqueezersHintShowsPopsEachPimple) {
+    for (const int fps : {60, 30}) {
+        Launch({}, {.fps = fps});
+        ailments.clear();
+        Enter("pimple", "[2, 8, 3]");
+        const Node& glove = *Tool().GetNode().FindDescendant("Index");
+        Treatment eyes(GetHand(), Tool());
+        for (int pimple = 0; pimple < 3; ++pimple) {
+            SCOPED_TRACE(fmt::format("pimple {} at {} fps", pimple, fps));
+            const auto target = eyes.NearestAilment();
+            while (!Tool().LockedDisease()) eyes.SteerToward(glove, target->GetNode().Position());
+            LiftAndLook();
+            const auto hints = Scenes::FindAll<SlideHandTutorial>();
+            ASSERT_EQ(hints.size(), 1u);
+            const Vec2 push = Canvas::ToScreen(hints[0]->To()) - Canvas::ToScreen(hints[0]->AppearPosition());
+            EXPECT_GT(push.y, 120 * Hand::Scale()) << "upward, and long enough to read as a push";
+            FollowHint();
+            EXPECT_TRUE(Treatment::IsCured(target));
+        }
+    }
+}
+
 TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtThirtyFrames) {
     Launch({}, {.fps = 30});
     Enter("blackhead", "[1]");

@@ -19,6 +19,8 @@ constexpr Seconds kThumbScaleTime = 0.4s;
 constexpr float kIndexReturnSpeed = 15;
 constexpr Seconds kPunchTime = 0.25s;
 constexpr float kPopHapticDelay = 0.05f;
+/// How far the hint's push goes, in lengths of the way from the fingertip to the pimple.
+constexpr float kHintReach = 2.5f;
 
 /// Moves a finger towards the pimple, or away from it but no further out than where it rests.
 void Advance(Node& finger, Vec3 pimple, float step, Vec3 rest) {
@@ -114,8 +116,11 @@ float PimpleTool::FingerGap() const {
 
 void PimpleTool::CreateTutorialHand(Vec3 pimple) {
     const Vec3 finger = pimple + indexHand_->Position() - MovementBase().Position();
-    slideHandTutorial_.ShowSlide(*tutorialService_, WorldToCanvas(finger), WorldToCanvas(pimple),
-                                 rotationBase_->EulerAngles().z);
+    // From the fingertip on past the pimple: a hand that only went from the one to the other, a short way, looked like
+    // a tap on the pimple.
+    const Vec2 from = WorldToCanvas(finger);
+    const Vec2 to = from + kHintReach * (WorldToCanvas(pimple) - from);
+    slideHandTutorial_.ShowSlide(*tutorialService_, from, to, rotationBase_->EulerAngles().z);
 }
 
 void PimpleTool::ShowThumbHand() {
