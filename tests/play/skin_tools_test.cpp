@@ -235,6 +235,18 @@ TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenLetsGo) 
     EXPECT_EQ(Tool().LockedDisease(), nullptr) << "the loop waits for the finger to bring it to the next";
 }
 
+// A loop that starts on a blackhead must not show a hand that only sits on it.
+TEST_F(SkinTools, TheExtractorRestingOnABlackheadTakesHoldAndShowsThePull) {
+    Enter("blackhead", "[4, 0]");
+    const DiseaseHandler* held = Tool().LockedDisease();
+    ASSERT_NE(held, nullptr);
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    const Vec2 on = Canvas::FromScreen(Treatment::ScreenPoint(held->GetNode().Position()));
+    EXPECT_LT(glm::distance(hints[0]->AppearPosition(), on), 20);
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 100);
+}
+
 // The loop goes where the finger takes it, as the other tools do; it takes hold of a blackhead only when it is brought
 // to one, and then shows the pull.
 TEST_F(SkinTools, TheExtractorFollowsTheFingerToABlackheadAndShowsThePullThere) {

@@ -37,17 +37,26 @@ void BlackheadTool::OnFingerUpdate(const Touch& finger) {
     if (lockedDisease_ && canMove_) dragDelta_ += Clamp(finger.delta.y, 0, kMostPixelsPerUpdate) / sensivityValue_;
 }
 
+void BlackheadTool::OnUpdate() {
+    LockAndPullTool::OnUpdate();
+    // Also when the loop rests on a blackhead, as it may from the start.
+    if (!lockedDisease_ && canMove_) TakeHold();
+}
+
 void BlackheadTool::OnDrag() {
     if (lockedDisease_) return Pull();
-    // The loop goes where the finger takes it, and takes hold of the blackhead that it is brought to.
+    // The loop goes where the finger takes it.
     LockAndPullTool::OnDrag();
-    if (DiseaseHandler* blackhead = FindLockable(DistanceCalculationPoint(), distanceRange_)) {
-        LockOnto(*blackhead);
-        GetNode().SetPosition(blackhead->GetNode().Position());
-        const Vec2 from = WorldToCanvas(blackhead->GetNode().Position());
-        if (auto* pull = slideHandTutorial_.ShowSlide(*tutorialService_, from, from + kPullHint)) {
-            pull->SetDuration(kPullHintTime);
-        }
+}
+
+void BlackheadTool::TakeHold() {
+    DiseaseHandler* blackhead = FindLockable(DistanceCalculationPoint(), distanceRange_);
+    if (!blackhead) return;
+    LockOnto(*blackhead);
+    GetNode().SetPosition(blackhead->GetNode().Position());
+    const Vec2 from = WorldToCanvas(blackhead->GetNode().Position());
+    if (auto* pull = slideHandTutorial_.ShowSlide(*tutorialService_, from, from + kPullHint)) {
+        pull->SetDuration(kPullHintTime);
     }
 }
 

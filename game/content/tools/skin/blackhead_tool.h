@@ -17,10 +17,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnDrag() override;
 
 private:
     void OnFingerUpdate(const Touch& finger);
+    /// Of a blackhead within reach, if there is one.
+    void TakeHold();
     void Pull();
 
     float dragDelta_ = 0;         ///< The pull so far, from 0 to 1.
