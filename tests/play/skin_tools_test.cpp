@@ -221,7 +221,7 @@ TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenLetsGo) 
     eyes.SteerTo(first->GetNode().Position());
     ASSERT_EQ(Tool().LockedDisease(), first.Get());
     const float held = first->CurrentProgress();  // What the way in counted upward.
-    GetHand().Drag({0, -200});
+    GetHand().Drag({0, -60});
     EXPECT_EQ(first->CurrentProgress(), held);
     Service<GameService>().SetCurrentGameState(GameState::Paused);
     GetHand().Drag({0, 200});
@@ -233,6 +233,25 @@ TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenLetsGo) 
     GetHand().Wait(0.5s);
     EXPECT_TRUE(Treatment::IsCured(first));
     EXPECT_EQ(Tool().LockedDisease(), nullptr) << "the loop waits for the finger to bring it to the next";
+}
+
+// A player who has brought the loop to one blackhead may want another first.
+TEST_F(SkinTools, ALongDragDownOrAcrossTakesTheExtractorOffItsBlackhead) {
+    for (const Vec2& away : {Vec2(0, -200), Vec2(-200, 0)}) {
+        Launch();
+        ailments.clear();
+        Enter("blackhead", "[4, 0]");
+        const DiseaseHandler* held = Tool().LockedDisease();
+        ASSERT_NE(held, nullptr);
+        const Vec2 start = Treatment::ScreenPoint(Tool().WorkingPoint().Position());
+        GetHand().Press(start);
+        GetHand().Drag(away);
+        GetHand().Drag(away);
+        GetHand().Wait(0.5s);
+        EXPECT_EQ(Tool().LockedDisease(), nullptr) << away.x;
+        EXPECT_GT(glm::distance(Treatment::ScreenPoint(Tool().WorkingPoint().Position()), start), 100 * Hand::Scale());
+        EXPECT_THAT(Scenes::FindAll<SlideHandTutorial>(), testing::IsEmpty());
+    }
 }
 
 // A loop that starts on a blackhead must not show a hand that only sits on it.
