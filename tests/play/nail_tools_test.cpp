@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/nails/mesh_bender.h"
 #include "game/content/diseases/nails/nail_diseases.h"
 #include "game/content/tools/foot/bunion_corrector_tool.h"
@@ -144,6 +145,37 @@ TEST_F(NailTools, ALooseNailNeverSinksBackAndHandsOverToTheCut) {
         counterpart.BendMesh(progress);
         EXPECT_THAT(Weights(MeshOf(counterpart)), Pointwise(FloatNear(0.01f), weights)) << progress;
     }
+}
+
+TEST_F(NailTools, TheClippersHintLeadsTheJawsToTheNearestNailLeftWheneverTheFingerIsUp) {
+    Enter(R"([{"disease": "data/nails/long", "spawnIndices": [0, 1, 2, 3, 4]}])", "data/nails/fingers");
+    GetHand().Wait(2s);
+    const auto seen = [](const Node& node) { return Canvas::FromScreen(Treatment::ScreenPoint(node.Position())); };
+    const auto shown = [&] {
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+        return hints.size() == 1 ? hints[0] : nullptr;
+    };
+    SlideHandTutorial* hint = shown();
+    ASSERT_TRUE(hint);
+    const auto nail = Eyes().NearestAilment();
+    EXPECT_LT(glm::length(hint->AppearPosition() - seen(Tool().MovementBase())), 40) << "from the jaws";
+    EXPECT_LT(glm::length(hint->To() - seen(nail->GetNode())), 20) << "to the nail's cutting point";
+
+    // A drag that misses every nail hides it under the finger, and the lift brings it back.
+    GetHand().Press();
+    GetHand().Drag({0, 30});
+    EXPECT_FALSE(shown());
+    GetHand().Lift();
+    GetHand().Wait(0.5s);
+    EXPECT_TRUE(shown());
+
+    while (!Treatment::IsCured(nail)) Eyes().SteerToward(Tool().MovementBase(), nail->GetNode().Position());
+    GetHand().Lift();
+    GetHand().Wait(0.5s);
+    hint = shown();
+    ASSERT_TRUE(hint);
+    EXPECT_LT(glm::length(hint->To() - seen(Eyes().NearestAilment()->GetNode())), 20) << "on to the next nail";
 }
 
 TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
