@@ -193,6 +193,29 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
 }
 
+TEST_F(NailTools, TheScissorsHintShowsTheLeftwardStrokeFromTheNailTheyHaveTaken) {
+    // The leftmost nail and one on the right, far from the screen's middle row.
+    for (const int spawn : {0, 3}) {
+        SCOPED_TRACE(spawn);
+        const std::string step =
+            R"([{"disease": "data/nails/lifted", "spawnIndices": [)" + std::to_string(spawn) + "]}]";
+        Launch();
+        Enter(step, "data/nails/fingers");
+        const auto nail = LockNearest();
+        ASSERT_TRUE(nail);
+        GetHand().Wait(0.1s);
+        const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        ASSERT_EQ(hints.size(), 1u);
+        const Vec2 from = hints[0]->AppearPosition();
+        const Vec2 to = hints[0]->To();
+        EXPECT_LT(glm::length(from - seen), 20) << "from the nail";
+        EXPECT_LT(to.x, from.x - 150) << "leftward";
+        EXPECT_LT(std::abs(to.y - from.y), 1);
+        GetHand().Lift();
+    }
+}
+
 TEST_F(NailTools, OnATurnedBaseOnlyASidewaysDragMovesTheScissors) {
     Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
     const auto nail = LockNearest();
