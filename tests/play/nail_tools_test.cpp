@@ -178,6 +178,28 @@ TEST_F(NailTools, TheClippersHintLeadsTheJawsToTheNearestNailLeftWheneverTheFing
     EXPECT_LT(glm::length(hint->To() - seen(Eyes().NearestAilment()->GetNode())), 20) << "on to the next nail";
 }
 
+TEST_F(NailTools, TheClippersJawsComeWellOntoEveryNailOnBothHands) {
+    for (const char* organ : {"data/nails/toes", "data/nails/fingers"}) {
+        for (const int spawn : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(organ) + " " + std::to_string(spawn));
+            Launch();
+            Enter(R"([{"disease": "data/nails/long", "spawnIndices": [)" + std::to_string(spawn) + "]}]", organ);
+            const auto nail = Eyes().NearestAilment();
+            const Vec3 place = nail->GetNode().Position();
+            const Node& jaws = Tool().MovementBase();
+            // On towards where the nail was after it gives, so that only the limits stop the jaws short of it.
+            float nearest = kInfinity;
+            for (int frame = 0; frame < 240; ++frame) {
+                Eyes().SteerToward(jaws, place);
+                nearest = std::min(nearest, glm::distance(jaws.Position(), place));
+            }
+            EXPECT_TRUE(Treatment::IsCured(nail));
+            EXPECT_LT(nearest, 0.06f) << "the jaws cut within 0.12, and a person's aim is no better than half that";
+            GetHand().Lift();
+        }
+    }
+}
+
 TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
     const auto nail = LockNearest();
