@@ -215,6 +215,23 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
 }
 
+TEST_F(NailTools, TheTweezersHintShowsThePullUpFromEveryNailTheyTakeAfterTheFirst) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7, 6]}])");
+    ASSERT_TRUE(LockNearest());
+    GetHand().Drag({0, 560});
+    GetHand().Lift();
+    GetHand().Wait(2.5s);
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Wait(0.1s);
+    const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_LT(glm::length(hints[0]->AppearPosition() - seen), 20) << "from the nail";
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 150) << "upward";
+    GetHand().Lift();
+}
+
 TEST_F(NailTools, TheScissorsHintShowsTheLeftwardStrokeFromTheNailTheyHaveTaken) {
     // The leftmost nail and one on the right, far from the screen's middle row.
     for (const int spawn : {0, 3}) {
