@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/content/diseases/mouth/cavity_diseases.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
+#include "game/content/diseases/mouth/crumbling_diseases.h"
 #include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
 #include "game/content/tools/mouth/filling_tool.h"
 #include "game/core/signals.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kCavity = R"({"disease": "data/mouth/cavity", "spawnI
 constexpr std::string_view kFilling = R"({"disease": "data/mouth/filling", "spawnIndices": [6]})";
 constexpr std::string_view kCuring = R"({"disease": "data/mouth/curing", "spawnIndices": [6]})";
 constexpr std::string_view kTartar = R"({"disease": "data/mouth/tartar", "spawnIndices": [10]})";
+/// As a first patient has it: two on the lower teeth at the left, one at the right, and one on an upper tooth.
+constexpr std::string_view kTartars = R"({"disease": "data/mouth/tartar", "spawnIndices": [9, 10, 12, 17]})";
 constexpr std::string_view kBadTeeth = R"({"disease": "data/mouth/bad_tooth", "spawnIndices": [2, 5]})";
 
 class MouthTools : public GameTest {
@@ -76,6 +79,24 @@ bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
     return !hull.empty();
 }
 
+/// Back and forth about where the hand is, `reach` either way, at a person's pace.
+void Scrub(Hand& hand, Vec2 reach, float speed) {
+    hand.Drag(-reach, speed);
+    hand.Drag(2.f * reach, speed);
+    hand.Drag(-reach, speed);
+}
+
+Vec3 MiddleOf(const CrumblingDisease& ailment) {
+    Vec3 sum{};
+    int count = 0;
+    for (const auto& piece : ailment.Parts()) {
+        if (!piece || piece->Finished()) continue;
+        sum += piece->GetNode().Position();
+        ++count;
+    }
+    return count ? sum / static_cast<float>(count) : ailment.GetNode().Position();
+}
+
 // A player drills what the drill's point is seen on, and must see the decay around it.
 TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) {
     Enter({kCavity});
@@ -94,6 +115,23 @@ TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) 
         return IsWithinHull(Treatment::ScreenPoint(piece->GetNode().Position()), body);
     });
     EXPECT_LE(hidden, std::ssize(cavity.Parts()) / 4) << "of " << cavity.Parts().size();
+}
+
+// Short rubs over the decay drill it out, though the drill slows down while it bites.
+TEST_F(MouthTools, ShortRubsOverTheDecayDrillItOut) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Launch([size](Options& options) { options.size = size; });
+        Enter({kCavity});
+        GetHand().Wait(1.5s);  // For the camera.
+        const Handle<TreatCavitiesStep1DiseaseHandler> cavity = &Find<TreatCavitiesStep1DiseaseHandler>();
+        Treatment treatment(GetHand(), Find<MouthTool>());
+        treatment.SteerTo(MiddleOf(*cavity), 4);
+        for (int rub = 0; rub < 4 && !Treatment::IsCured(cavity); ++rub) {
+            Scrub(GetHand(), {20, 0}, Hand::kSpeed);
+            Scrub(GetHand(), {0, 20}, Hand::kSpeed);
+        }
+        EXPECT_TRUE(Treatment::IsCured(cavity)) << "at " << size.x;
+    }
 }
 
 // Pushed as far as it goes either way, the scraper's tip stays on the teeth that tartar grows on, short of the lips.
@@ -120,6 +158,28 @@ TEST_F(MouthTools, TheScrapersTipGoesNoFartherThanTheTeethWithTartar) {
         EXPECT_LE(at.x, highest.x + kMargin) << way;
         EXPECT_GE(at.y, lowest.y - kMargin) << way;
         EXPECT_LE(at.y, highest.y + kMargin) << way;
+    }
+}
+
+// A person rubs over the lump that they aim at, a little above or below its middle, at about two strokes of 100 pixels
+// a second: a few strokes must clear it.
+TEST_F(MouthTools, RubbingOverALumpOfTartarClearsItInAFewStrokes) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Launch([size](Options& options) { options.size = size; });
+        Enter({kTartars});
+        GetHand().Wait(1s);  // For the camera.
+        Treatment treatment(GetHand(), Find<MouthTool>());
+        const auto all = Scenes::FindAll<RemoveTartarDiseaseHandler>();
+        ASSERT_EQ(all.size(), 4u);
+        const std::vector<Handle<RemoveTartarDiseaseHandler>> tartars(all.begin(), all.end());
+        const std::array kAim{0.f, 0.012f, -0.012f, 0.f};  // Some 6 pixels off at the smaller size.
+        for (std::size_t i = 0; i < tartars.size(); ++i) {
+            const auto& tartar = tartars[i];
+            if (Treatment::IsCured(tartar)) continue;
+            treatment.SteerTo(tartar->GetNode().Position() + Vec3(0, kAim[i], 0), 4);
+            for (int stroke = 0; stroke < 4 && !Treatment::IsCured(tartar); ++stroke) Scrub(GetHand(), {50, 0}, 400);
+            EXPECT_TRUE(Treatment::IsCured(tartar)) << "tartar " << i << " at " << size.x;
+        }
     }
 }
 
