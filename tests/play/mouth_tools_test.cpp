@@ -1,6 +1,7 @@
 #include "engine/animation/stretch_modifier.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/mouth/cavity_diseases.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
 #include "game/content/diseases/mouth/crumbling_diseases.h"
@@ -8,6 +9,7 @@
 #include "game/content/tools/mouth/filling_tool.h"
 #include "game/core/signals.h"
 #include "game/levels/game_service.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
@@ -131,6 +133,34 @@ TEST_F(MouthTools, ShortRubsOverTheDecayDrillItOut) {
             Scrub(GetHand(), {0, 20}, Hand::kSpeed);
         }
         EXPECT_TRUE(Treatment::IsCured(cavity)) << "at " << size.x;
+    }
+}
+
+// What the tool works with is where the hint's hand begins, and it goes from there to what is to be worked away: a
+// player who follows it with the tool's handle or head misses.
+TEST_F(MouthTools, TheHintLeadsTheWorkingEndToTheTartarAndTheDecay) {
+    for (const std::string_view step : {kTartars, kCavity}) {
+        Launch();
+        Enter({step});
+        GetHand().Wait(1.5s);  // For the camera, which the hint waits for.
+        const auto& tool = Find<MouthTool>();
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        const auto visible = std::ranges::find_if(
+            hints, [](const SlideHandTutorial* hint) { return hint->GetUIState() == UIState::IsVisible; });
+        ASSERT_NE(visible, hints.end()) << step;
+        const SlideHandTutorial& hint = **visible;
+        const auto ailments = Scenes::FindAll<CrumblingDisease>();
+        const auto& nearest = **std::ranges::min_element(ailments, {}, [&](const CrumblingDisease* ailment) {
+            return glm::distance(ailment->GetNode().Position(), tool.WorkingPoint().Position());
+        });
+        constexpr float kNear = 12;
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint.AppearPositions().front()),
+                                Treatment::ScreenPoint(tool.WorkingPoint().Position())),
+                  kNear * Hand::Scale())
+            << step;
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint.To()), Treatment::ScreenPoint(MiddleOf(nearest))),
+                  kNear * Hand::Scale())
+            << step;
     }
 }
 

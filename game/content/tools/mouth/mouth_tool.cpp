@@ -1,6 +1,7 @@
 #include "game/content/tools/mouth/mouth_tool.h"
 
 #include "game/content/organs/mouth_organ_handler.h"
+#include "game/content/tools/opening_hint.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/signals.h"
 #include "game/core/utils/haptics.h"
@@ -33,6 +34,7 @@ MouthOrganHandler& MouthTool::Mouth() const {
 }
 
 void MouthTool::ShowEightHint() {
+    if (GetNode().GetComponent<OpeningHint>()) return;  // It shows the gesture over the ailment instead.
     eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
 }
 
