@@ -213,6 +213,27 @@ TEST_F(MouthTools, RubbingOverALumpOfTartarClearsItInAFewStrokes) {
     }
 }
 
+// Taken from tartar on a lower tooth to tartar on an upper one, the scraper passes in front of the teeth, and not into
+// the mouth behind them, where the upper teeth would hide its hook.
+TEST_F(MouthTools, TheScraperCrossesTheMouthInFrontOfTheTeeth) {
+    Enter({R"({"disease": "data/mouth/tartar", "spawnIndices": [10, 17]})"});
+    GetHand().Wait(1s);
+    auto tartars = Scenes::FindAll<RemoveTartarDiseaseHandler>();
+    ASSERT_EQ(tartars.size(), 2u);
+    std::ranges::sort(tartars, {}, [](const auto* tartar) { return tartar->GetNode().Position().y; });
+    float front = kInfinity;  // The camera looks along the z axis.
+    for (const auto* tartar : tartars) {
+        for (const auto& piece : tartar->Parts()) front = std::min(front, piece->GetNode().Position().z);
+    }
+    const Vec3 upper = tartars[1]->GetNode().Position();
+    const auto& scraper = Find<MouthTool>();
+    Treatment treatment(GetHand(), scraper);
+    treatment.SteerTo(tartars[0]->GetNode().Position());
+    float deepest = -kInfinity;
+    while (treatment.SteerToward(upper) > 8) deepest = std::max(deepest, scraper.WorkingPoint().Position().z);
+    EXPECT_LT(deepest, front);
+}
+
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {
     Enter({kTartar});
     const auto& tartar = Find<RemoveTartarDiseaseHandler>();
