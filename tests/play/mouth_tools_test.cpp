@@ -61,6 +61,27 @@ TEST_F(MouthTools, EachToolKeepsPaceWithThePointerAtEverySizeAndFrameRate) {
     }
 }
 
+// The cavity is seen at a slant, down onto the tooth: a drag up the screen must move these tools no less than one
+// across it, and one across no more than the finger goes.
+TEST_F(MouthTools, TheToolsOverTheCavityKeepPaceAcrossTheScreenAndUpIt) {
+    for (const std::string_view step : {kCavity, kFilling}) {
+        Launch();
+        Enter({step});
+        GetHand().Wait(3.5s);  // For the filling to be fetched.
+        const auto& tool = Find<MouthTool>();
+        GetHand().Press(Treatment::ScreenPoint(tool.WorkingPoint().Position()));
+        // Away from the decay first, which would slow the drill down.
+        for (const Vec2& drag : {Vec2(50, 0), Vec2(0, -50), Vec2(0, 50)}) {
+            const Vec2 start = Treatment::ScreenPoint(tool.WorkingPoint().Position());
+            GetHand().Drag(drag, 150);
+            const Vec2 moved = (Treatment::ScreenPoint(tool.WorkingPoint().Position()) - start) / Hand::Scale();
+            const std::string way = fmt::format("{} by {}, {}", step, drag.x, drag.y);
+            EXPECT_GT(glm::dot(moved, drag) / 2500, 0.85f) << way;
+            EXPECT_LT(glm::dot(moved, drag) / 2500, 1.15f) << way;
+        }
+    }
+}
+
 /// Whether `point` lies within the convex hull of `points`.
 bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
     const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };

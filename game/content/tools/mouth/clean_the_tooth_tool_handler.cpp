@@ -23,7 +23,7 @@ REGISTER_TYPE(CleanTheToothToolHandler);
 
 void CleanTheToothToolHandler::Describe(Fields<CleanTheToothToolHandler>& f) {
     using Self = CleanTheToothToolHandler;
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("toolRenderer", &Self::toolRenderer_);
     f.Required("progressMul", &Self::progressMul_);
     f.Required("soundComponent0", &Self::soundComponent0_);

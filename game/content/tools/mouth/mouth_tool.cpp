@@ -14,6 +14,11 @@ constexpr float kHapticPeriod = 0.01f;
 
 }  // namespace
 
+void MouthTool::Describe(Fields<MouthTool>& f) {
+    f.Base<AdvancedToolHandlerBase>();
+    f.Optional("upDragShare", &MouthTool::upDragShare_);
+}
+
 void MouthTool::OnStart() {
     AdvancedToolHandlerBase::OnStart();
     Mouth().SetCameraMode(diseaseData_);
@@ -27,6 +32,11 @@ void MouthTool::OnDisable() {
 
 void MouthTool::OnMiniGameStepStarted(const MiniGameStepStarted& signal) {
     Mouth().SetCameraMode(signal.Step->Disease());
+}
+
+void MouthTool::MoveTool() {
+    if (upDragShare_ == 1) return AdvancedToolHandlerBase::MoveTool();
+    MoveBy(ReferenceDrag() * Vec2(1, upDragShare_) * movementSpeed_ * kReferenceFrameTime);
 }
 
 MouthOrganHandler& MouthTool::Mouth() const {
@@ -43,7 +53,7 @@ void MouthTool::PlayHaptic(float amplitude) {
 }
 
 void LoopingMouthTool::Describe(Fields<LoopingMouthTool>& f) {
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("soundComponent", &LoopingMouthTool::soundComponent_);
 }
 
