@@ -157,32 +157,58 @@ TEST_F(MouthTools, ShortRubsOverTheDecayDrillItOut) {
     }
 }
 
+/// The slide hint on the screen, if one is shown.
+const SlideHandTutorial* ShownSlide() {
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    const auto shown = std::ranges::find_if(
+        hints, [](const SlideHandTutorial* hint) { return hint->GetUIState() == UIState::IsVisible; });
+    return shown == hints.end() ? nullptr : *shown;
+}
+
 // What the tool works with is where the hint's hand begins, and it goes from there to what is to be worked away: a
 // player who follows it with the tool's handle or head misses.
-TEST_F(MouthTools, TheHintLeadsTheWorkingEndToTheTartarAndTheDecay) {
-    for (const std::string_view step : {kTartars, kCavity}) {
+TEST_F(MouthTools, TheHintLeadsTheWorkingEndToWhatItWorksOn) {
+    for (const std::string_view step : {kTartars, kCavity, kBadTeeth}) {
         Launch();
         Enter({step});
         GetHand().Wait(1.5s);  // For the camera, which the hint waits for.
         const auto& tool = Find<MouthTool>();
-        const auto hints = Scenes::FindAll<SlideHandTutorial>();
-        const auto visible = std::ranges::find_if(
-            hints, [](const SlideHandTutorial* hint) { return hint->GetUIState() == UIState::IsVisible; });
-        ASSERT_NE(visible, hints.end()) << step;
-        const SlideHandTutorial& hint = **visible;
-        const auto ailments = Scenes::FindAll<CrumblingDisease>();
-        const auto& nearest = **std::ranges::min_element(ailments, {}, [&](const CrumblingDisease* ailment) {
+        const SlideHandTutorial* hint = ShownSlide();
+        ASSERT_TRUE(hint) << step;
+        const auto ailments = Scenes::FindAll<DiseaseHandler>();
+        const auto& nearest = **std::ranges::min_element(ailments, {}, [&](const DiseaseHandler* ailment) {
             return glm::distance(ailment->GetNode().Position(), tool.WorkingPoint().Position());
         });
+        const auto* crumbling = dynamic_cast<const CrumblingDisease*>(&nearest);
+        const Vec3 aim = crumbling ? MiddleOf(*crumbling) : nearest.GetNode().Position();
         constexpr float kNear = 12;
-        EXPECT_LT(glm::distance(Canvas::ToScreen(hint.AppearPositions().front()),
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint->AppearPositions().front()),
                                 Treatment::ScreenPoint(tool.WorkingPoint().Position())),
                   kNear * Hand::Scale())
             << step;
-        EXPECT_LT(glm::distance(Canvas::ToScreen(hint.To()), Treatment::ScreenPoint(MiddleOf(nearest))),
-                  kNear * Hand::Scale())
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint->To()), Treatment::ScreenPoint(aim)), kNear * Hand::Scale())
             << step;
     }
+}
+
+// On a tooth, the brush pulls it out by drags up the screen alone, which the hint shows there, where the player looks.
+TEST_F(MouthTools, TheBrushsHintShowsThePullUpFromTheTooth) {
+    Enter({kBadTeeth});
+    GetHand().Wait(1s);
+    const auto& brush = Find<CleanTheToothToolHandler>();
+    const auto teeth = Scenes::FindAll<CleanTheToothDiseaseHandler>();
+    const auto* right =
+        *std::ranges::max_element(teeth, {}, [](const auto* tooth) { return tooth->GetNode().Position().x; });
+    Treatment treatment(GetHand(), brush);
+    while (!brush.Targeting()) treatment.SteerToward(right->GetNode().Position());
+    GetHand().Wait(0.5s);
+    const SlideHandTutorial* hint = ShownSlide();
+    ASSERT_TRUE(hint);
+    const Vec2 from = Canvas::ToScreen(hint->AppearPositions().front());
+    const Vec2 to = Canvas::ToScreen(hint->To());
+    EXPECT_LT(glm::distance(from, Treatment::ScreenPoint(right->GetNode().Position())), 20 * Hand::Scale());
+    EXPECT_GT(to.y - from.y, 60 * Hand::Scale());
+    EXPECT_LT(std::abs(to.x - from.x), 5 * Hand::Scale());
 }
 
 // Pushed as far as it goes either way, the scraper's tip stays on the teeth that tartar grows on, short of the lips.
