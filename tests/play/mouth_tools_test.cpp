@@ -168,10 +168,10 @@ const SlideHandTutorial* ShownSlide() {
 // What the tool works with is where the hint's hand begins, and it goes from there to what is to be worked away: a
 // player who follows it with the tool's handle or head misses.
 TEST_F(MouthTools, TheHintLeadsTheWorkingEndToWhatItWorksOn) {
-    for (const std::string_view step : {kTartars, kCavity, kBadTeeth}) {
+    for (const std::string_view step : {kTartars, kCavity, kBadTeeth, kFilling}) {
         Launch();
         Enter({step});
-        GetHand().Wait(1.5s);  // For the camera, which the hint waits for.
+        GetHand().Wait(3.5s);  // For the camera, and for the filling to be fetched, which the hints wait for.
         const auto& tool = Find<MouthTool>();
         const SlideHandTutorial* hint = ShownSlide();
         ASSERT_TRUE(hint) << step;
@@ -180,7 +180,11 @@ TEST_F(MouthTools, TheHintLeadsTheWorkingEndToWhatItWorksOn) {
             return glm::distance(ailment->GetNode().Position(), tool.WorkingPoint().Position());
         });
         const auto* crumbling = dynamic_cast<const CrumblingDisease*>(&nearest);
-        const Vec3 aim = crumbling ? MiddleOf(*crumbling) : nearest.GetNode().Position();
+        // The filling is pressed into the hole at the top of the tooth.
+        const bool isFilling = dynamic_cast<const TreatCavitiesStep2DiseaseHandler*>(&nearest);
+        const Vec3 aim = crumbling   ? MiddleOf(*crumbling)
+                         : isFilling ? nearest.GetNode().Parent()->Position()
+                                     : nearest.GetNode().Position();
         constexpr float kNear = 12;
         EXPECT_LT(glm::distance(Canvas::ToScreen(hint->AppearPositions().front()),
                                 Treatment::ScreenPoint(tool.WorkingPoint().Position())),
