@@ -1,12 +1,15 @@
 #include "engine/animation/stretch_modifier.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/mouth/cavity_diseases.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
+#include "game/content/diseases/mouth/crumbling_diseases.h"
 #include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
 #include "game/content/tools/mouth/filling_tool.h"
 #include "game/core/signals.h"
 #include "game/levels/game_service.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
@@ -18,6 +21,8 @@ constexpr std::string_view kCavity = R"({"disease": "data/mouth/cavity", "spawnI
 constexpr std::string_view kFilling = R"({"disease": "data/mouth/filling", "spawnIndices": [6]})";
 constexpr std::string_view kCuring = R"({"disease": "data/mouth/curing", "spawnIndices": [6]})";
 constexpr std::string_view kTartar = R"({"disease": "data/mouth/tartar", "spawnIndices": [10]})";
+/// As a first patient has it: two on the lower teeth at the left, one at the right, and one on an upper tooth.
+constexpr std::string_view kTartars = R"({"disease": "data/mouth/tartar", "spawnIndices": [9, 10, 12, 17]})";
 constexpr std::string_view kBadTeeth = R"({"disease": "data/mouth/bad_tooth", "spawnIndices": [2, 5]})";
 
 class MouthTools : public GameTest {
@@ -56,6 +61,27 @@ TEST_F(MouthTools, EachToolKeepsPaceWithThePointerAtEverySizeAndFrameRate) {
     }
 }
 
+// The cavity is seen at a slant, down onto the tooth: a drag up the screen must move these tools no less than one
+// across it, and one across no more than the finger goes.
+TEST_F(MouthTools, TheToolsOverTheCavityKeepPaceAcrossTheScreenAndUpIt) {
+    for (const std::string_view step : {kCavity, kFilling}) {
+        Launch();
+        Enter({step});
+        GetHand().Wait(3.5s);  // For the filling to be fetched.
+        const auto& tool = Find<MouthTool>();
+        GetHand().Press(Treatment::ScreenPoint(tool.WorkingPoint().Position()));
+        // Away from the decay first, which would slow the drill down.
+        for (const Vec2& drag : {Vec2(50, 0), Vec2(0, -50), Vec2(0, 50)}) {
+            const Vec2 start = Treatment::ScreenPoint(tool.WorkingPoint().Position());
+            GetHand().Drag(drag, 150);
+            const Vec2 moved = (Treatment::ScreenPoint(tool.WorkingPoint().Position()) - start) / Hand::Scale();
+            const std::string way = fmt::format("{} by {}, {}", step, drag.x, drag.y);
+            EXPECT_GT(glm::dot(moved, drag) / 2500, 0.85f) << way;
+            EXPECT_LT(glm::dot(moved, drag) / 2500, 1.15f) << way;
+        }
+    }
+}
+
 /// Whether `point` lies within the convex hull of `points`.
 bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
     const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
@@ -76,6 +102,24 @@ bool IsWithinHull(Vec2 point, std::vector<Vec2> points) {
     return !hull.empty();
 }
 
+/// Back and forth about where the hand is, `reach` either way, at a person's pace.
+void Scrub(Hand& hand, Vec2 reach, float speed) {
+    hand.Drag(-reach, speed);
+    hand.Drag(2.f * reach, speed);
+    hand.Drag(-reach, speed);
+}
+
+Vec3 MiddleOf(const CrumblingDisease& ailment) {
+    Vec3 sum{};
+    int count = 0;
+    for (const auto& piece : ailment.Parts()) {
+        if (!piece || piece->Finished()) continue;
+        sum += piece->GetNode().Position();
+        ++count;
+    }
+    return count ? sum / static_cast<float>(count) : ailment.GetNode().Position();
+}
+
 // A player drills what the drill's point is seen on, and must see the decay around it.
 TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) {
     Enter({kCavity});
@@ -94,6 +138,81 @@ TEST_F(MouthTools, TheDrillsHeadLeavesMostOfTheDecayInSightWhileItsPointIsInIt) 
         return IsWithinHull(Treatment::ScreenPoint(piece->GetNode().Position()), body);
     });
     EXPECT_LE(hidden, std::ssize(cavity.Parts()) / 4) << "of " << cavity.Parts().size();
+}
+
+// Short rubs over the decay drill it out, though the drill slows down while it bites.
+TEST_F(MouthTools, ShortRubsOverTheDecayDrillItOut) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Launch([size](Options& options) { options.size = size; });
+        Enter({kCavity});
+        GetHand().Wait(1.5s);  // For the camera.
+        const Handle<TreatCavitiesStep1DiseaseHandler> cavity = &Find<TreatCavitiesStep1DiseaseHandler>();
+        Treatment treatment(GetHand(), Find<MouthTool>());
+        treatment.SteerTo(MiddleOf(*cavity), 4);
+        for (int rub = 0; rub < 4 && !Treatment::IsCured(cavity); ++rub) {
+            Scrub(GetHand(), {20, 0}, Hand::kSpeed);
+            Scrub(GetHand(), {0, 20}, Hand::kSpeed);
+        }
+        EXPECT_TRUE(Treatment::IsCured(cavity)) << "at " << size.x;
+    }
+}
+
+/// The slide hint on the screen, if one is shown.
+const SlideHandTutorial* ShownSlide() {
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    const auto shown = std::ranges::find_if(
+        hints, [](const SlideHandTutorial* hint) { return hint->GetUIState() == UIState::IsVisible; });
+    return shown == hints.end() ? nullptr : *shown;
+}
+
+// What the tool works with is where the hint's hand begins, and it goes from there to what is to be worked away: a
+// player who follows it with the tool's handle or head misses.
+TEST_F(MouthTools, TheHintLeadsTheWorkingEndToWhatItWorksOn) {
+    for (const std::string_view step : {kTartars, kCavity, kBadTeeth, kFilling}) {
+        Launch();
+        Enter({step});
+        GetHand().Wait(3.5s);  // For the camera, and for the filling to be fetched, which the hints wait for.
+        const auto& tool = Find<MouthTool>();
+        const SlideHandTutorial* hint = ShownSlide();
+        ASSERT_TRUE(hint) << step;
+        const auto ailments = Scenes::FindAll<DiseaseHandler>();
+        const auto& nearest = **std::ranges::min_element(ailments, {}, [&](const DiseaseHandler* ailment) {
+            return glm::distance(ailment->GetNode().Position(), tool.WorkingPoint().Position());
+        });
+        const auto* crumbling = dynamic_cast<const CrumblingDisease*>(&nearest);
+        // The filling is pressed into the hole at the top of the tooth.
+        const bool isFilling = dynamic_cast<const TreatCavitiesStep2DiseaseHandler*>(&nearest);
+        const Vec3 aim = crumbling   ? MiddleOf(*crumbling)
+                         : isFilling ? nearest.GetNode().Parent()->Position()
+                                     : nearest.GetNode().Position();
+        constexpr float kNear = 12;
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint->AppearPositions().front()),
+                                Treatment::ScreenPoint(tool.WorkingPoint().Position())),
+                  kNear * Hand::Scale())
+            << step;
+        EXPECT_LT(glm::distance(Canvas::ToScreen(hint->To()), Treatment::ScreenPoint(aim)), kNear * Hand::Scale())
+            << step;
+    }
+}
+
+// On a tooth, the brush pulls it out by drags up the screen alone, which the hint shows there, where the player looks.
+TEST_F(MouthTools, TheBrushsHintShowsThePullUpFromTheTooth) {
+    Enter({kBadTeeth});
+    GetHand().Wait(1s);
+    const auto& brush = Find<CleanTheToothToolHandler>();
+    const auto teeth = Scenes::FindAll<CleanTheToothDiseaseHandler>();
+    const auto* right =
+        *std::ranges::max_element(teeth, {}, [](const auto* tooth) { return tooth->GetNode().Position().x; });
+    Treatment treatment(GetHand(), brush);
+    while (!brush.Targeting()) treatment.SteerToward(right->GetNode().Position());
+    GetHand().Wait(0.5s);
+    const SlideHandTutorial* hint = ShownSlide();
+    ASSERT_TRUE(hint);
+    const Vec2 from = Canvas::ToScreen(hint->AppearPositions().front());
+    const Vec2 to = Canvas::ToScreen(hint->To());
+    EXPECT_LT(glm::distance(from, Treatment::ScreenPoint(right->GetNode().Position())), 20 * Hand::Scale());
+    EXPECT_GT(to.y - from.y, 60 * Hand::Scale());
+    EXPECT_LT(std::abs(to.x - from.x), 5 * Hand::Scale());
 }
 
 // Pushed as far as it goes either way, the scraper's tip stays on the teeth that tartar grows on, short of the lips.
@@ -121,6 +240,49 @@ TEST_F(MouthTools, TheScrapersTipGoesNoFartherThanTheTeethWithTartar) {
         EXPECT_GE(at.y, lowest.y - kMargin) << way;
         EXPECT_LE(at.y, highest.y + kMargin) << way;
     }
+}
+
+// A person rubs over the lump that they aim at, a little above or below its middle, at about two strokes of 100 pixels
+// a second: a few strokes must clear it.
+TEST_F(MouthTools, RubbingOverALumpOfTartarClearsItInAFewStrokes) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        Launch([size](Options& options) { options.size = size; });
+        Enter({kTartars});
+        GetHand().Wait(1s);  // For the camera.
+        Treatment treatment(GetHand(), Find<MouthTool>());
+        const auto all = Scenes::FindAll<RemoveTartarDiseaseHandler>();
+        ASSERT_EQ(all.size(), 4u);
+        const std::vector<Handle<RemoveTartarDiseaseHandler>> tartars(all.begin(), all.end());
+        const std::array kAim{0.f, 0.012f, -0.012f, 0.f};  // Some 6 pixels off at the smaller size.
+        for (std::size_t i = 0; i < tartars.size(); ++i) {
+            const auto& tartar = tartars[i];
+            if (Treatment::IsCured(tartar)) continue;
+            treatment.SteerTo(tartar->GetNode().Position() + Vec3(0, kAim[i], 0), 4);
+            for (int stroke = 0; stroke < 4 && !Treatment::IsCured(tartar); ++stroke) Scrub(GetHand(), {50, 0}, 400);
+            EXPECT_TRUE(Treatment::IsCured(tartar)) << "tartar " << i << " at " << size.x;
+        }
+    }
+}
+
+// Taken from tartar on a lower tooth to tartar on an upper one, the scraper passes in front of the teeth, and not into
+// the mouth behind them, where the upper teeth would hide its hook.
+TEST_F(MouthTools, TheScraperCrossesTheMouthInFrontOfTheTeeth) {
+    Enter({R"({"disease": "data/mouth/tartar", "spawnIndices": [10, 17]})"});
+    GetHand().Wait(1s);
+    auto tartars = Scenes::FindAll<RemoveTartarDiseaseHandler>();
+    ASSERT_EQ(tartars.size(), 2u);
+    std::ranges::sort(tartars, {}, [](const auto* tartar) { return tartar->GetNode().Position().y; });
+    float front = kInfinity;  // The camera looks along the z axis.
+    for (const auto* tartar : tartars) {
+        for (const auto& piece : tartar->Parts()) front = std::min(front, piece->GetNode().Position().z);
+    }
+    const Vec3 upper = tartars[1]->GetNode().Position();
+    const auto& scraper = Find<MouthTool>();
+    Treatment treatment(GetHand(), scraper);
+    treatment.SteerTo(tartars[0]->GetNode().Position());
+    float deepest = -kInfinity;
+    while (treatment.SteerToward(upper) > 8) deepest = std::max(deepest, scraper.WorkingPoint().Position().z);
+    EXPECT_LT(deepest, front);
 }
 
 TEST_F(MouthTools, APieceCountsOnceAndTheLastTenthFallsByItself) {

@@ -51,7 +51,7 @@ void OpeningHint::Show() {
     if (gesture_ != Gesture::Pull && HasReached(until_)) return;
 
     const Camera& camera = *cameraService_->GetMainCamera();
-    const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->GetNode().Position()));
+    const Vec2 ailment = Canvas::FromScreen(camera.WorldToScreenPoint(nearest->HintPoint()));
     if (gesture_ == Gesture::Tap) return hint_.ShowTap(*tutorialService_, ailment);
     if (gesture_ == Gesture::Eight) {
         hint_.ShowEight(*tutorialService_, ailment);
@@ -126,7 +126,7 @@ bool OpeningHint::HasToolArrived() const {
     const Node& pivot = GetNode().Require<ToolHandler>().PivotTransform();
     return std::ranges::any_of(diseases_, [&](const Handle<DiseaseHandler>& disease) {
         if (!disease) return false;
-        const Vec2 offset = pivot.InverseTransformDirection(disease->GetNode().Position() - pivot.Position());
+        const Vec2 offset = pivot.InverseTransformDirection(disease->HintPoint() - pivot.Position());
         return glm::length(offset) < reach_;
     });
 }

@@ -39,6 +39,9 @@ public:
     /// For kinds with a part that follows the tool's tip.
     virtual void SetTweezersPos(Vec3 /*tweezersPos*/) {}
 
+    /// Where a hint shows the player to work on it: where it lies unless a kind says otherwise.
+    virtual Vec3 HintPoint() const { return GetNode().Position(); }
+
     bool IsCompleted() const { return isCompleted_; }
     bool IsLocked() const { return isLocked_; }
     /// Not clamped.

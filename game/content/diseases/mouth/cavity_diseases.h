@@ -25,6 +25,8 @@ public:
     void Init(int setupIndex, Node& root) override;
     /// Counts one of "stepCountTarget" fillings.
     void OnFillingComplete();
+    /// The hole at the top of the tooth, into which the filling is pressed, above the ailment's own point.
+    Vec3 HintPoint() const override { return GetNode().Parent()->Position(); }
 
 private:
     int stepCountTarget_ = 1;

@@ -76,6 +76,17 @@ void CrumblingDisease::OnPartRemoved() {
     }
 }
 
+Vec3 CrumblingDisease::HintPoint() const {
+    Vec3 sum{};
+    int count = 0;
+    for (const auto& part : parts_) {
+        if (!part || part->Finished()) continue;
+        sum += part->GetNode().Position();
+        ++count;
+    }
+    return count > 0 ? sum / static_cast<float>(count) : DiseaseHandler::HintPoint();
+}
+
 void CrumblingDisease::PopulateParts() {
     const auto parts = GetNode().GetComponentsInChildren<DiseasePart>();
     parts_.assign(parts.begin(), parts.end());

@@ -46,6 +46,8 @@ class CrumblingDisease : public DiseaseHandler {
 public:
     void Init(int setupIndex, Node& root) override;
     void OnPartRemoved();
+    /// The middle of the pieces still in place, which need not be near the ailment's own point.
+    Vec3 HintPoint() const override;
     /// Those that have fallen read as none a few seconds later.
     const std::vector<Handle<DiseasePart>>& Parts() const { return parts_; }
 

@@ -21,7 +21,7 @@ REGISTER_TYPE(RemoveTartarToolHandler);
 REGISTER_TYPE(TreatCavitiesStep1ToolHandler);
 
 void RemoveTartarToolHandler::Describe(Fields<RemoveTartarToolHandler>& f) {
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("soundComponent", &RemoveTartarToolHandler::soundComponent_);
     f.Required("shakeTween", &RemoveTartarToolHandler::shakeTween_);
     f.Optional("localTurnAngle", &RemoveTartarToolHandler::localTurnAngle_);

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/mouth/clean_the_tooth_disease_handler.h"
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/audio/sound_component.h"
@@ -23,7 +24,7 @@ REGISTER_TYPE(CleanTheToothToolHandler);
 
 void CleanTheToothToolHandler::Describe(Fields<CleanTheToothToolHandler>& f) {
     using Self = CleanTheToothToolHandler;
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("toolRenderer", &Self::toolRenderer_);
     f.Required("progressMul", &Self::progressMul_);
     f.Required("soundComponent0", &Self::soundComponent0_);
@@ -64,7 +65,10 @@ void CleanTheToothToolHandler::OnTargetDisease() {
     SetRendererBlend(true);
     slideHandTutorial_.Dismiss();
     if (!std::exchange(upTutorialPlayed_, true)) {
-        slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0, -kHintDrop}, {});
+        // Up from the tooth, where the player looks: a rub to and fro does not pull.
+        const Vec2 tooth = WorldToCanvas(targetedDisease_->GetNode().Position());
+        slideHandTutorial_.ShowSlide(*tutorialService_, tooth,
+                                     tooth + Vec2(0, kHintDrop * Canvas::ScreenArea().Size().y));
     }
 }
 

@@ -23,7 +23,7 @@ REGISTER_TYPE(TreatCavitiesStep3ToolHandler);
 
 void TreatCavitiesStep3ToolHandler::Describe(Fields<TreatCavitiesStep3ToolHandler>& f) {
     using Self = TreatCavitiesStep3ToolHandler;
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("soundComponent", &Self::soundComponent_);
     f.Required("distanceToProgress", &Self::distanceToProgress_);
     f.Required("toolLight", &Self::toolLight_);

@@ -1,6 +1,7 @@
 #include "game/content/tools/mouth/mouth_tool.h"
 
 #include "game/content/organs/mouth_organ_handler.h"
+#include "game/content/tools/opening_hint.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/signals.h"
 #include "game/core/utils/haptics.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr float kHapticPeriod = 0.01f;
 
 }  // namespace
+
+void MouthTool::Describe(Fields<MouthTool>& f) {
+    f.Base<AdvancedToolHandlerBase>();
+    f.Optional("upDragShare", &MouthTool::upDragShare_);
+}
 
 void MouthTool::OnStart() {
     AdvancedToolHandlerBase::OnStart();
@@ -28,11 +34,17 @@ void MouthTool::OnMiniGameStepStarted(const MiniGameStepStarted& signal) {
     Mouth().SetCameraMode(signal.Step->Disease());
 }
 
+void MouthTool::MoveTool() {
+    if (upDragShare_ == 1) return AdvancedToolHandlerBase::MoveTool();
+    MoveBy(ReferenceDrag() * Vec2(1, upDragShare_) * movementSpeed_ * kReferenceFrameTime);
+}
+
 MouthOrganHandler& MouthTool::Mouth() const {
     return OrganAs<MouthOrganHandler>();
 }
 
 void MouthTool::ShowEightHint() {
+    if (GetNode().GetComponent<OpeningHint>()) return;  // It shows the gesture over the ailment instead.
     eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
 }
 
@@ -41,7 +53,7 @@ void MouthTool::PlayHaptic(float amplitude) {
 }
 
 void LoopingMouthTool::Describe(Fields<LoopingMouthTool>& f) {
-    f.Base<AdvancedToolHandlerBase>();
+    f.Base<MouthTool>();
     f.Required("soundComponent", &LoopingMouthTool::soundComponent_);
 }
 

@@ -10,6 +10,9 @@ class SoundComponent;
 
 /// What the dentist's tools share: each turns the mouth's camera to the ailment in hand and opens with a figure eight.
 class MouthTool : public AdvancedToolHandlerBase {
+public:
+    static void Describe(Fields<MouthTool>& f);
+
 protected:
     static constexpr float kHapticAmplitude = 0.4f;
     static constexpr float kHintDrop = 0.15f;  ///< Of the screen's height.
@@ -19,6 +22,7 @@ protected:
     void OnMiniGameStepStarted(const MiniGameStepStarted& signal) final;
     void ProgressChangeUpdated(bool /*changedToTrue*/) override {}
     void OnTargetDisease() override {}
+    void MoveTool() override;
     /// The tool's own start, once the camera is on its way.
     virtual void Begin() { ShowEightHint(); }
 
@@ -28,6 +32,11 @@ protected:
     static void PlayHaptic(float amplitude = kHapticAmplitude);
 
     HandHint eightSlideHandTutorial_;
+
+private:
+    /// How many times as far as a drag across the screen a drag up or down it moves the tool: more than 1 for a tool
+    /// that moves over a surface that the camera sees at a slant, so that it keeps pace with the finger both ways.
+    float upDragShare_ = 1;
 };
 
 /// A tool whose loop fades out on its own, instead of being cut off when the tool goes.
