@@ -1,5 +1,7 @@
 #include "game/content/tools/inner_ear/canal_tool.h"
 
+#include "engine/render/camera.h"
+#include "game/core/camera/camera_service.h"
 #include "game/core/input/input_manager.h"
 
 namespace Sanavel {
@@ -8,6 +10,20 @@ namespace {
 constexpr float kHintDrop = 0.15f;
 
 }  // namespace
+
+float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip) {
+    const Vec2 drag = InputManager::DragDelta();
+    // The axis where it passes the tip's depth, which is where the tip is seen to turn about.
+    const Vec2 axis = camera.WorldToScreenPoint({center.x, center.y, tip.z});
+    const Vec2 tipRadius = Vec2(camera.WorldToScreenPoint(tip)) - axis;
+    Vec2 fingerRadius = InputManager::TouchPos() - drag - axis;
+    const float reach = std::max(glm::length(tipRadius), glm::length(fingerRadius));
+    if (reach < 1) return 0;
+    if (glm::length(fingerRadius) < 1) fingerRadius = tipRadius;
+    const Vec2 outward = Normalized(fingerRadius);
+    const float across = outward.x * drag.y - outward.y * drag.x;
+    return glm::degrees(across / reach);
+}
 
 void CanalTool::Describe(Fields<CanalTool>& f) {
     f.Base<SweepTool>();
@@ -23,12 +39,12 @@ void CanalTool::OnDrag() {
     MoveTool({InputManager::DragDelta(), 0});
 }
 
-void CanalTool::MoveTool(Vec3 drag) {
+void CanalTool::MoveTool(Vec3 /*drag*/) {
     Node& node = GetNode();
     const Vec3 center = CenterOfOrgan()->Position();
-    const Vec2 radius = Normalized(Vec2(node.Position() - center));
-    const float across = radius.x * drag.y - radius.y * drag.x;
-    node.RotateAround(center, kForward, Time::Delta() * rotateSpeed_ * across);
+    if (const Camera* camera = cameraService_->GetMainCamera()) {
+        node.RotateAround(center, kForward, CanalDragTurn(*camera, center, Tip().Position()));
+    }
 
     if (const DiseaseHandler* nearest = NearestUntreated()) {
         const float tipLead = Tip().Position().z - node.Position().z;

@@ -1,7 +1,10 @@
 #include "game/content/tools/suction/vacuum_tool.h"
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/content/diseases/inner_ear/inner_ear_diseases.h"
+#include "game/content/tools/inner_ear/canal_tool.h"
+#include "game/core/camera/camera_service.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
 
@@ -23,6 +26,8 @@ constexpr float kSuctionTime = 1;
 constexpr float kLetGoDrag = 0.12f;
 /// How far the tip must come back towards a lump that it let go of to take it again.
 constexpr float kComeBack = 0.03f;
+/// World units a second at which the nozzle goes in or out to the depth of the nearest lump.
+constexpr float kDepthSpeed = 2.5f;
 
 }  // namespace
 
@@ -31,7 +36,6 @@ REGISTER_TYPE(VacuumTool);
 void VacuumTool::Describe(Fields<VacuumTool>& f) {
     f.Base<SuctionTool>();
     f.Required("pump", &VacuumTool::pump_);
-    f.Required("m_rotateSpeed", &VacuumTool::rotateSpeed_);
     f.Optional("minZ", &VacuumTool::minZ_);
     f.Optional("maxZ", &VacuumTool::maxZ_);
 }
@@ -41,13 +45,20 @@ void VacuumTool::OnEnable() {
     PlaySound();
 }
 
-void VacuumTool::MoveTool(Vec3 positionMovement) {
+void VacuumTool::MoveTool(Vec3 /*positionMovement*/) {
     if (lockedDisease_) return;
     Node& base = MovementBase();
+    const Node& tip = DistanceCalculationPoint();
     const Vec3 earCenter = CenterOfOrgan()->Position();
-    const float depth = base.Position().z + base.Forward().z * positionMovement.y * currentSpeed_;
+    float depth = base.Position().z;
+    if (const DiseaseHandler* nearest = diseaseService_->GetClosestDiseaseUnlocked(diseaseData_, tip.Position())) {
+        const float goal = depth + nearest->GetNode().Position().z - tip.Position().z;
+        depth = MoveTowards(depth, goal, kDepthSpeed * currentSpeed_ * Time::Delta());
+    }
     base.SetPosition({earCenter.x, earCenter.y, Clamp(depth, minZ_, maxZ_)});
-    base.RotateAround(earCenter, kForward, rotateSpeed_ * positionMovement.x * currentSpeed_);
+    if (const Camera* camera = cameraService_->GetMainCamera()) {
+        base.RotateAround(earCenter, kForward, CanalDragTurn(*camera, earCenter, tip.Position()));
+    }
 }
 
 void VacuumTool::OnTouchDown() {

@@ -4,8 +4,8 @@
 
 namespace Sanavel {
 
-/// The ear vacuum. Sideways drags turn it around the canal, and upward ones push it in. Its nozzle lies on the side
-/// of its movement base's -y axis. Once it holds a lump it stays there, but a drag on a later touch pulls it off
+/// The ear vacuum. A drag around the canal turns it with the finger, and it goes in or out to the depth of the nearest
+/// lump by itself. Its nozzle lies on the side of its movement base's -y axis. Once it holds a lump it stays there, but a drag on a later touch pulls it off
 /// again: the lump keeps what has been sucked, and is held again only when the nozzle comes back towards it.
 class VacuumTool : public SuctionTool {
 public:
@@ -27,7 +27,6 @@ private:
     bool MayHold(const DiseaseHandler& disease);
 
     Handle<Node> pump_;      ///< The nozzle's opening.
-    float rotateSpeed_ = 0;  ///< Degrees for each unit of movement.
     float minZ_ = -1.5f;
     float maxZ_ = 1;
     Handle<DiseaseHandler> letGo_;  ///< Not to be held again while the nozzle goes away from it.
