@@ -2,9 +2,9 @@
 #include "game/content/tools/inner_ear/ear_tools.h"
 #include "game/content/tools/suction/vacuum_tool.h"
 #include "game/levels/game_service.h"
-#include "game/levels/organ_handler.h"
 #include "game/levels/gauges/round_indicators.h"
 #include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 

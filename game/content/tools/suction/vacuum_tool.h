@@ -5,8 +5,9 @@
 namespace Sanavel {
 
 /// The ear vacuum. A drag around the canal turns it with the finger, and it goes in or out to the depth of the nearest
-/// lump by itself. Its nozzle lies on the side of its movement base's -y axis. Once it holds a lump it stays there, but a drag on a later touch pulls it off
-/// again: the lump keeps what has been sucked, and is held again only when the nozzle comes back towards it.
+/// lump by itself. Its nozzle lies on the side of its movement base's -y axis. Once it holds a lump it stays there, but
+/// a drag on a later touch pulls it off again: the lump keeps what has been sucked, and is held again only when the
+/// nozzle comes back towards it.
 class VacuumTool : public SuctionTool {
 public:
     static void Describe(Fields<VacuumTool>& f);
@@ -26,7 +27,7 @@ private:
     /// Whether `disease` may be held, after it was let go.
     bool MayHold(const DiseaseHandler& disease);
 
-    Handle<Node> pump_;      ///< The nozzle's opening.
+    Handle<Node> pump_;  ///< The nozzle's opening.
     float minZ_ = -1.5f;
     float maxZ_ = 1;
     Handle<DiseaseHandler> letGo_;  ///< Not to be held again while the nozzle goes away from it.
