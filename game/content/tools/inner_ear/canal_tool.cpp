@@ -3,11 +3,16 @@
 #include "engine/render/camera.h"
 #include "game/core/camera/camera_service.h"
 #include "game/core/input/input_manager.h"
+#include "game/levels/hints/hand_tutorials.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr float kHintDrop = 0.15f;
+/// Without a finger on the screen, before the way to the nearest ailment is shown again.
+constexpr Seconds kIdleTime = 2.5s;
+/// Of one slide of the way.
+constexpr Seconds kWayTime = 1s;
 
 }  // namespace
 
@@ -25,6 +30,17 @@ float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip) {
     return glm::degrees(across / reach);
 }
 
+void IdleWayHint::Update(TutorialService& tutorials, bool isBusy, std::optional<std::pair<Vec2, Vec2>> way) {
+    if (InputManager::ScreenTouchingRegardless() || isBusy || !way) {
+        idle_ = {};
+        if (!isBusy) hint_.Dismiss();
+        return;
+    }
+    idle_ += Seconds(Time::Delta());
+    if (idle_ < kIdleTime || hint_.IsShown()) return;
+    if (auto* slide = hint_.ShowSlide(tutorials, way->first, way->second)) slide->SetDuration(kWayTime);
+}
+
 void CanalTool::Describe(Fields<CanalTool>& f) {
     f.Base<SweepTool>();
     f.Optional("m_zAxisSpeed", &CanalTool::zAxisSpeed_);
@@ -33,6 +49,21 @@ void CanalTool::Describe(Fields<CanalTool>& f) {
 void CanalTool::Init(DiseaseData* diseaseData) {
     SweepTool::Init(diseaseData);
     CreateTutorialHandler(kHintDrop);
+}
+
+void CanalTool::OnUpdate() {
+    SweepTool::OnUpdate();
+    if (!canMove_) return;
+    std::optional<std::pair<Vec2, Vec2>> way;
+    if (const DiseaseHandler* nearest = NearestUntreated(); nearest && !eightSlideHandTutorial_.IsShown()) {
+        way.emplace(WorldToCanvas(Tip().Position()), WorldToCanvas(nearest->GetNode().Position()));
+    }
+    idleHint_.Update(*tutorialService_, IsBusy(), way);
+}
+
+void CanalTool::OnDisable() {
+    SweepTool::OnDisable();
+    idleHint_.Dismiss();
 }
 
 void CanalTool::OnDrag() {

@@ -14,6 +14,20 @@ namespace Sanavel {
 /// tip, so that small moves in the middle do not spin the tool. Positive is anticlockwise on the screen.
 float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip);
 
+/// Brings back the way from a tool to the nearest ailment, as a sliding hand, once the finger has been off the screen
+/// for a while and the tool has nothing in hand: what works inside the canal is to take the tool's end there.
+class IdleWayHint {
+public:
+    /// Every frame. `way` runs from the tool's end to the ailment, in canvas units; none when nothing is left.
+    void Update(TutorialService& tutorials, bool isBusy, std::optional<std::pair<Vec2, Vec2>> way);
+    void Dismiss() { hint_.Dismiss(); }
+    bool IsShown() const { return hint_.IsShown(); }
+
+private:
+    HandHint hint_;
+    Seconds idle_{};
+};
+
 /// A tool inside the ear canal. A drag around the canal turns it with the finger, and it finds the depth of the
 /// nearest ailment by itself. It has to be spawned off the canal's axis, on the side of its tip.
 class CanalTool : public SweepTool {
@@ -30,7 +44,12 @@ public:
 protected:
     explicit CanalTool(Seconds depthTime) : zAxisSpeed_(depthTime) {}
 
+    /// Brings the way to the nearest ailment back while the player idles.
+    void OnUpdate() override;
+    void OnDisable() override;
     void OnDrag() override;
+    /// Whether the tool is at work without a finger, so that no hint is due.
+    virtual bool IsBusy() const { return false; }
     /// Turns by this frame's drag; `drag` is unused.
     void MoveTool(Vec3 drag) override;
 
@@ -41,6 +60,7 @@ protected:
 private:
     Seconds zAxisSpeed_;  ///< How long a move in depth takes.
     Tween depthMove_;
+    IdleWayHint idleHint_;
 };
 
 }  // namespace Sanavel

@@ -39,6 +39,8 @@ protected:
     void OnTouchDown() override;
     void OnDrag() override;
     void OnTouchUp() override;
+    /// While it carries wax out.
+    bool IsBusy() const override { return !lockedObjects_.empty(); }
 
 private:
     void Collect(DiseaseHandler& wax);

@@ -3,7 +3,6 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "game/content/diseases/inner_ear/inner_ear_diseases.h"
-#include "game/content/tools/inner_ear/canal_tool.h"
 #include "game/core/camera/camera_service.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
@@ -43,6 +42,11 @@ void VacuumTool::Describe(Fields<VacuumTool>& f) {
 void VacuumTool::OnEnable() {
     SuctionTool::OnEnable();
     PlaySound();
+}
+
+void VacuumTool::OnDisable() {
+    SuctionTool::OnDisable();
+    idleHint_.Dismiss();
 }
 
 void VacuumTool::MoveTool(Vec3 /*positionMovement*/) {
@@ -107,6 +111,7 @@ void VacuumTool::LockObject(DiseaseHandler& closest) {
         BeginSuction(closest);
         TimeSuction(kSuctionTime, closest);
         isLockingTouch_ = true;
+        hasLocked_ = true;
     }
     SetSuction(1);
 }
@@ -114,6 +119,13 @@ void VacuumTool::LockObject(DiseaseHandler& closest) {
 void VacuumTool::OnUpdate() {
     if (!canMove_) return;
     SuctionTool::OnUpdate();
+    std::optional<std::pair<Vec2, Vec2>> way;
+    const Node& tip = DistanceCalculationPoint();
+    if (const DiseaseHandler* lump = diseaseService_->GetClosestDiseaseUnlocked(diseaseData_, tip.Position());
+        lump && hasLocked_) {
+        way.emplace(WorldToCanvas(tip.Position()), WorldToCanvas(lump->GetNode().Position()));
+    }
+    idleHint_.Update(*tutorialService_, static_cast<bool>(lockedDisease_), way);
     if (lockedDisease_) {
         Suck();
     } else {

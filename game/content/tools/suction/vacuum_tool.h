@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/tools/inner_ear/canal_tool.h"
 #include "game/content/tools/suction/suction_tool.h"
 
 namespace Sanavel {
@@ -14,6 +15,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void OnTouchDown() override;
     void OnDrag() override;
@@ -34,6 +36,9 @@ private:
     float farthestFromLetGo_ = 0;
     bool isLockingTouch_ = false;  ///< The touch that brought the lock, which only pumps from the next one on.
     float dragAway_ = 0;           ///< Since this touch came down while holding, as a share of the screen's width.
+    /// From the first lock on, which ends the opening hint.
+    IdleWayHint idleHint_;
+    bool hasLocked_ = false;
 };
 
 }  // namespace Sanavel
