@@ -72,6 +72,35 @@ TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
     }
 }
 
+// A player who has touched the screen once and then wonders what to do is shown the pull again.
+TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone) {
+    const std::pair<std::string_view, int> places[] = {
+        {"earring", 0}, {"piercing_ball", 2}, {"piercing_bar", 2}, {"pimple", 1}};
+    for (const auto& [kind, spawnIndex] : places) {
+        SCOPED_TRACE(kind);
+        Launch();
+        const auto& ailment = Enter<DiseaseHandler>(kind, spawnIndex);
+        if (kind == "pimple") {
+            GetHand().Wait(1s);  // The hands come by themselves.
+        } else {
+            Grip(ailment);
+        }
+        const auto* first = Scenes::FindFirst<SlideHandTutorial>();
+        ASSERT_TRUE(first);
+        const Vec2 way = first->To();
+        GetHand().Press(Hand::Center() + Vec2(0, 300));
+        GetHand().Wait(0.3s);
+        GetHand().Lift();
+        GetHand().Wait(1s);
+        EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not while the player acts";
+        GetHand().Wait(2s);
+        const auto* again = Scenes::FindFirst<SlideHandTutorial>();
+        ASSERT_TRUE(again);
+        EXPECT_LT(glm::distance(again->To(), way), 1) << "the same way";
+        EXPECT_EQ(ailment.CurrentProgress(), 0);
+    }
+}
+
 TEST_F(OuterEar, TheBallLeavesAlongItsOwnAxisAndStaysInTheTool) {
     const auto& piercing = Enter<DiseaseRemovePiercingStep1>("piercing_ball", 2);
     const Node& ball = piercing.PiercingHandle();

@@ -96,7 +96,7 @@ Node& ToolRemovePiercingStep1::Anchor() const {
 }
 
 void ToolRemovePiercingStep1::OnHandReaches() {
-    if (auto* hint = ShowHint({0, kHintHeight}, {0, kHintRise})) hint->SetRepeatType(RepeatType::PingPong);
+    ShowHint({0, kHintHeight}, {0, kHintRise}, RepeatType::PingPong);
 }
 
 void ToolRemovePiercingStep1::Pull(float rate) {
