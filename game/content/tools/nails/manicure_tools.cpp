@@ -43,7 +43,8 @@ void ManicureTool::MoveTool(Vec3 positionMovement) {
         tweezers_->SetPosition(head);
         return;
     }
-    base.SetPosition({Clamp(position.x, xClamp_.x, xClamp_.y), Clamp(position.y, yClamp_.x, yClamp_.y), position.z});
+    const Vec3 from = base.Position();
+    base.SetPosition({slack_.Move(Vec2(from), Vec2(position - from), xClamp_, yClamp_), position.z});
     tweezers_->SetPosition(farPos_->Position());
     RepositionZ();
 }
