@@ -74,9 +74,13 @@ TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
 
 // A player who has touched the screen once and then wonders what to do is shown the pull again.
 TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone) {
-    const std::pair<std::string_view, int> places[] = {
-        {"earring", 0}, {"piercing_ball", 2}, {"piercing_bar", 2}, {"pimple", 1}};
-    for (const auto& [kind, spawnIndex] : places) {
+    struct Case {
+        std::string_view kind;
+        int spawnIndex;
+        std::string_view way;  ///< What the words say, where the hand's slide is short or could be read either way.
+    };
+    for (const auto& [kind, spawnIndex, words] : {Case{"earring", 0, "right"}, Case{"piercing_ball", 2, "up and down"},
+                                                  Case{"piercing_bar", 2, "left"}, Case{"pimple", 1, "towards"}}) {
         SCOPED_TRACE(kind);
         Launch();
         const auto& ailment = Enter<DiseaseHandler>(kind, spawnIndex);
@@ -88,6 +92,7 @@ TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone)
         const auto* first = Scenes::FindFirst<SlideHandTutorial>();
         ASSERT_TRUE(first);
         const Vec2 way = first->To();
+        EXPECT_THAT(first->GetText(), ::testing::HasSubstr(words));
         GetHand().Press(Hand::Center() + Vec2(0, 300));
         GetHand().Wait(0.3s);
         GetHand().Lift();
@@ -97,6 +102,7 @@ TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone)
         const auto* again = Scenes::FindFirst<SlideHandTutorial>();
         ASSERT_TRUE(again);
         EXPECT_LT(glm::distance(again->To(), way), 1) << "the same way";
+        EXPECT_THAT(again->GetText(), ::testing::HasSubstr(words));
         EXPECT_EQ(ailment.CurrentProgress(), 0);
     }
 }

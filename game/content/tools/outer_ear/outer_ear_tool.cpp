@@ -44,7 +44,8 @@ void OuterEarTool::BringHintBack(bool isTouching) {
     }
     idle_ += Seconds(Time::Delta());
     if (idle_ >= kIdleTime && !slideTutorial_.IsShown()) {
-        ShowHint(hint_->from, hint_->slide, hint_->repeat, hint_->duration);
+        const Hint hint = *hint_;
+        ShowHint(hint.from, hint.slide, hint.look);
     }
 }
 
@@ -58,12 +59,14 @@ EarOutsideHandler& OuterEarTool::Ear() const {
     return OrganAs<EarOutsideHandler>();
 }
 
-SlideHandTutorial* OuterEarTool::ShowHint(Vec2 from, Vec2 slide, RepeatType repeat, Seconds duration) {
-    hint_ = {from, slide, repeat, duration};
+SlideHandTutorial* OuterEarTool::ShowHint(Vec2 from, Vec2 slide, HintLook look) {
     SlideHandTutorial* hint = slideTutorial_.ShowSlideAcrossScreen(*tutorialService_, from, from + slide);
-    if (!hint) return nullptr;
-    hint->SetRepeatType(repeat);
-    if (duration > 0s) hint->SetDuration(duration);
+    if (hint) {
+        hint->SetRepeatType(look.repeat);
+        if (look.duration > 0s) hint->SetDuration(look.duration);
+        if (!look.text.empty()) hint->SetText(look.text);
+    }
+    hint_ = {from, slide, std::move(look)};
     return hint;
 }
 

@@ -32,8 +32,13 @@ protected:
     virtual bool IsWorkingDrag() const = 0;
 
     EarOutsideHandler& Ear() const;
-    /// Both are shares of the screen: from its centre, and on from there. A `duration` of zero keeps the hint's own.
-    SlideHandTutorial* ShowHint(Vec2 from, Vec2 slide, RepeatType repeat = RepeatType::Restart, Seconds duration = {});
+    struct HintLook {
+        RepeatType repeat = RepeatType::Restart;
+        Seconds duration{};  ///< Zero keeps the hint's own.
+        std::string text;    ///< What the hand alone cannot tell: which way, and how.
+    };
+    /// Both are shares of the screen: from its centre, and on from there.
+    SlideHandTutorial* ShowHint(Vec2 from, Vec2 slide, HintLook look);
     /// The sound and the haptic of one frame's work.
     void PlayFeedback();
     void Finish();
@@ -47,8 +52,7 @@ private:
     struct Hint {
         Vec2 from;
         Vec2 slide;
-        RepeatType repeat;
-        Seconds duration;
+        HintLook look;
     };
     void BringHintBack(bool isTouching);
 

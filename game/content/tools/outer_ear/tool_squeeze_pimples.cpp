@@ -91,7 +91,7 @@ void ToolSqueezePimples::OnOwnStepStarted() {
 
 void ToolSqueezePimples::OnToolMoveComplete() {
     started_ = true;
-    ShowHint(kHintStart, kHintSlide, RepeatType::Restart, kHintTime);
+    ShowHint(kHintStart, kHintSlide, {.duration = kHintTime, .text = "Push towards the pimple"});
 }
 
 bool ToolSqueezePimples::IsWorkingDrag() const {
