@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "game/content/tools/inner_ear/ear_tools.h"
 #include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/tools/tool_handler_base.h"
@@ -27,6 +29,33 @@ TEST_F(Hints, AToolsFigureEightGoesAsSoonAsTheFingerTakesTheTool) {
     }
 }
 
+// Inside the canal, a player who has let go and waits is shown again where to take the tool's end.
+TEST_F(Hints, ACanalToolShowsTheWayToTheNearestAilmentAgainWhileThePlayerIdles) {
+    DefineLevel(R"([{"disease": "data/inner_ear/wax", "spawnIndices": [1, 5]}])", "data/inner_ear/canal");
+    EnterLevel();
+    GetHand().Wait(2.5s);
+    GetHand().Press();
+    GetHand().Wait(0.3s);
+    GetHand().Lift();
+    GetHand().Wait(1s);
+    EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not at once";
+    GetHand().Wait(2.5s);
+    const auto* way = Scenes::FindFirst<SlideHandTutorial>();
+    ASSERT_TRUE(way);
+    const auto* spoon = Scenes::FindFirst<EarWaxTool>();
+    const DiseaseHandler* wax = spoon->NearestUntreated();
+    ASSERT_TRUE(wax);
+    const Vec2 ailment = Canvas::FromScreen(Treatment::ScreenPoint(wax->GetNode().Position()));
+    EXPECT_LT(glm::distance(way->To(), ailment), 5);
+
+    GetHand().Press();
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "gone under the finger";
+    GetHand().Lift();
+    GetHand().Wait(3s);
+    EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>()) << "and back with the next pause";
+}
+
 TEST_F(Hints, AToolsFigureEightStaysForAFingerThatWasDownBeforeTheToolCame) {
     DefineLevel(R"([{"disease": "data/inner_ear/hair", "spawnIndices": [0, 2]},
                     {"disease": "data/inner_ear/wax", "spawnIndices": [1, 5]}])",
@@ -48,7 +77,7 @@ TEST_F(Hints, AToolsFigureEightStaysForAFingerThatWasDownBeforeTheToolCame) {
 }
 
 TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLifts) {
-    DefineLevel(R"([{"disease": "data/inner_ear/lump", "spawnIndices": [14, 19]}])", "data/inner_ear/canal");
+    DefineLevel(R"([{"disease": "data/inner_ear/lump", "spawnIndices": [13, 14]}])", "data/inner_ear/canal");
     EnterLevel();
     GetHand().Wait(2.5s);
     ASSERT_TRUE(Scenes::FindFirst<SlideHandTutorial>());

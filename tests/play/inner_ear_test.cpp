@@ -4,6 +4,7 @@
 #include "game/levels/game_service.h"
 #include "game/levels/gauges/round_indicators.h"
 #include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/organ_handler.h"
 #include "tests/play/game_fixture.h"
 #include "tests/support/matchers.h"
 
@@ -25,23 +26,82 @@ protected:
     /// Sweeps the vacuum until it holds the one lump.
     VacuumTool& LockLump() { return Lock(Enter<VacuumTool>("lump", "[17]")); }
     VacuumTool& Lock(VacuumTool& vacuum) {
-        GetHand().Drag({0, 200});
-        for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) GetHand().Move({150, 0});
+        const Vec3 lump = Scenes::FindFirst<EarVacuumableDiseaseHandler>()->GetNode().Position();
+        Treatment treatment(GetHand(), vacuum);
+        for (int frame = 0; frame < 300 && !vacuum.LockedDisease(); ++frame) treatment.SteerToward(lump);
         return vacuum;
+    }
+    /// Where the screen shows the canal's axis, at the depth of `point`.
+    static Vec2 Axis(Vec3 point) {
+        const Vec3 center = Scenes::FindFirst<OrganHandler>()->Center()->Position();
+        return Treatment::ScreenPoint({center.x, center.y, point.z});
+    }
+    static float Bearing(Vec3 point) {
+        const Vec2 radius = Treatment::ScreenPoint(point) - Axis(point);
+        return glm::degrees(std::atan2(radius.y, radius.x));
+    }
+    /// From where the finger is, in short straight strokes around the canal's axis.
+    void DragAround(Vec3 depth, float degrees) {
+        const Vec2 axis = Axis(depth);
+        const Vec2 start = GetHand().Position() - axis;
+        constexpr int kStrokes = 24;
+        Vec2 at = start;
+        for (int stroke = 1; stroke <= kStrokes; ++stroke) {
+            const float angle = glm::radians(degrees * static_cast<float>(stroke) / kStrokes);
+            const Vec2 next{start.x * std::cos(angle) - start.y * std::sin(angle),
+                            start.x * std::sin(angle) + start.y * std::cos(angle)};
+            GetHand().Drag((next - at) / Hand::Scale(), 200);
+            at = next;
+        }
     }
 };
 
-TEST_F(InnerEar, AToolStraightBelowTheCentreTurnsByADragAcrossItsRadiusOnly) {
-    Node& tool = Enter<EarWaxTool>("wax", "[0]").GetNode();
-    tool.SetPosition({0, -0.02f, -1.3f});
-    GetHand().Drag({0, 80});
-    EXPECT_EQ(tool.Position().x, 0);
-    GetHand().Drag({80, 0});
-    EXPECT_GT(tool.Position().x, 0.005f);
+struct Window {
+    glm::ivec2 size;
+    int fps;
+};
+
+class CanalTurn : public InnerEar, public ::testing::WithParamInterface<Window> {};
+
+// What the finger does around the canal, the tip does, so that a person can aim it on any screen.
+TEST_P(CanalTurn, TheTipKeepsToTheFingersTurnAroundTheCanal) {
+    Launch([](Options& options) { options.size = GetParam().size; }, {.fps = GetParam().fps});
+    const auto& spoon = Enter<EarWaxTool>("wax", "[0]");
+    const Node& tip = spoon.Tip();
+    const float before = Bearing(tip.Position());
+    const Vec2 axis = Axis(tip.Position());
+    const Vec2 outward = Treatment::ScreenPoint(tip.Position()) - axis;
+    GetHand().Press(axis + outward * 1.3f);
+    DragAround(tip.Position(), 70);
+    EXPECT_NEAR(DeltaAngle(before, Bearing(tip.Position())), 70, 4);
+    DragAround(tip.Position(), -40);
+    EXPECT_NEAR(DeltaAngle(before, Bearing(tip.Position())), 30, 4);
+
+    // Straight out from the canal turns nothing.
+    const float now = Bearing(tip.Position());
+    GetHand().Drag(Normalized(GetHand().Position() - axis) * 80.f);
+    EXPECT_NEAR(DeltaAngle(now, Bearing(tip.Position())), 0, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CanalTurn,
+                         ::testing::Values(Window{{540, 960}, 60}, Window{{540, 960}, 30}, Window{{1080, 1920}, 60},
+                                           Window{{1080, 1920}, 30}));
+
+class LumpPlace : public InnerEar, public ::testing::WithParamInterface<int> {};
+
+// A person brings the nozzle's end to the slime that they see, on the tallest screen, and it takes hold.
+TEST_P(LumpPlace, TheNozzleSteeredToALumpWhereverItLiesTakesHoldOfIt) {
+    Launch([](Options& options) { options.size = glm::ivec2(1080, 1920); }, {.fps = 30});
+    auto& vacuum = Enter<VacuumTool>("lump", fmt::format("[{}]", GetParam()));
+    EXPECT_TRUE(Lock(vacuum).LockedDisease());
+}
+
+// Every place of the middle ring, where the levels put their lumps.
+INSTANTIATE_TEST_SUITE_P(MiddleRing, LumpPlace, ::testing::Range(12, 24));
 
 TEST_F(InnerEar, CirclingWithoutAimingFillsTheSpoonAndOnlyLiftingEmptiesIt) {
     const auto& spoon = Enter<EarWaxTool>("wax", "[1, 4, 10, 19]");
+    GetHand().Press(Axis(spoon.Tip().Position()) + Vec2(0, 140 * Hand::Scale()));
     for (int turn = 0; turn < 3; ++turn) GetHand().Circle(140, 2.5s);
     const auto load = spoon.LockedObjects();
     ASSERT_EQ(load.size(), 4u);

@@ -72,6 +72,41 @@ TEST_F(OuterEar, JewelleryIsPulledOnlyAfterATapOnItAndOnlyItsOwnWay) {
     }
 }
 
+// A player who has touched the screen once and then wonders what to do is shown the pull again.
+TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone) {
+    struct Case {
+        std::string_view kind;
+        int spawnIndex;
+        std::string_view way;  ///< What the words say, where the hand's slide is short or could be read either way.
+    };
+    for (const auto& [kind, spawnIndex, words] : {Case{"earring", 0, "right"}, Case{"piercing_ball", 2, "up and down"},
+                                                  Case{"piercing_bar", 2, "left"}, Case{"pimple", 1, "towards"}}) {
+        SCOPED_TRACE(kind);
+        Launch();
+        const auto& ailment = Enter<DiseaseHandler>(kind, spawnIndex);
+        if (kind == "pimple") {
+            GetHand().Wait(1s);  // The hands come by themselves.
+        } else {
+            Grip(ailment);
+        }
+        const auto* first = Scenes::FindFirst<SlideHandTutorial>();
+        ASSERT_TRUE(first);
+        const Vec2 way = first->To();
+        EXPECT_THAT(first->GetText(), ::testing::HasSubstr(words));
+        GetHand().Press(Hand::Center() + Vec2(0, 300));
+        GetHand().Wait(0.3s);
+        GetHand().Lift();
+        GetHand().Wait(1s);
+        EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not while the player acts";
+        GetHand().Wait(2s);
+        const auto* again = Scenes::FindFirst<SlideHandTutorial>();
+        ASSERT_TRUE(again);
+        EXPECT_LT(glm::distance(again->To(), way), 1) << "the same way";
+        EXPECT_THAT(again->GetText(), ::testing::HasSubstr(words));
+        EXPECT_EQ(ailment.CurrentProgress(), 0);
+    }
+}
+
 TEST_F(OuterEar, TheBallLeavesAlongItsOwnAxisAndStaysInTheTool) {
     const auto& piercing = Enter<DiseaseRemovePiercingStep1>("piercing_ball", 2);
     const Node& ball = piercing.PiercingHandle();

@@ -11,7 +11,6 @@ constexpr Seconds kMomentToLook = 0.4s;
 /// A person slows down as the tip comes within a quarter of a turn of its goal.
 constexpr float kPixelsPerDegree = 3;
 constexpr float kTurnSpeed = 220;
-constexpr float kPushSpeed = 160;
 // How far the gauge's pointer has turned, in degrees, when a person decides to lift or to press again.
 constexpr float kLiftAt = 70;
 constexpr float kPressAt = 65;
@@ -67,8 +66,7 @@ GESTURE(EarWaxTool) {
 }
 
 GESTURE(VacuumTool) {
-    const Handle<DiseaseHandler> lump = treatment.NearestAilment();
-    while (!tool.LockedDisease()) treatment.Push({TurnSpeed(tool.WorkingPoint(), *lump), kPushSpeed});
+    while (!tool.LockedDisease()) treatment.SteerToward(treatment.NearestAilment()->GetNode().Position());
     Pump(hand, tool);
 }
 

@@ -2,10 +2,34 @@
 
 #include "game/content/tools/sweep_tool.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
 namespace Sanavel {
 
-/// A tool inside the ear canal. A drag across its radius turns it around the organ's centre, and it finds the depth of
-/// the nearest ailment by itself. It has to be spawned off the canal's axis, on the side of its tip.
+/// The degrees by which this frame's drag turns a tool around the canal's axis through `center`: as far as the finger
+/// has turned about that axis where the screen shows it, so that a tip at `tip` keeps to the finger's bearing, in any
+/// window and at any frame rate. A finger nearer the axis than the tip is drawn counts as if it were as far out as the
+/// tip, so that small moves in the middle do not spin the tool. Positive is anticlockwise on the screen.
+float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip);
+
+/// Brings back the way from a tool to the nearest ailment, as a sliding hand, once the finger has been off the screen
+/// for a while and the tool has nothing in hand: what works inside the canal is to take the tool's end there.
+class IdleWayHint {
+public:
+    /// Every frame. `way` runs from the tool's end to the ailment, in canvas units; none when nothing is left.
+    void Update(TutorialService& tutorials, bool isBusy, std::optional<std::pair<Vec2, Vec2>> way);
+    void Dismiss() { hint_.Dismiss(); }
+    bool IsShown() const { return hint_.IsShown(); }
+
+private:
+    HandHint hint_;
+    Seconds idle_{};
+};
+
+/// A tool inside the ear canal. A drag around the canal turns it with the finger, and it finds the depth of the
+/// nearest ailment by itself. It has to be spawned off the canal's axis, on the side of its tip.
 class CanalTool : public SweepTool {
 public:
     static void Describe(Fields<CanalTool>& f);
@@ -18,21 +42,25 @@ public:
     DiseaseHandler* NearestUntreated() const;
 
 protected:
-    CanalTool(float rotateSpeed, Seconds depthTime) : rotateSpeed_(rotateSpeed), zAxisSpeed_(depthTime) {}
+    explicit CanalTool(Seconds depthTime) : zAxisSpeed_(depthTime) {}
 
+    /// Brings the way to the nearest ailment back while the player idles.
+    void OnUpdate() override;
+    void OnDisable() override;
     void OnDrag() override;
-    /// `drag` is in pixels.
+    /// Whether the tool is at work without a finger, so that no hint is due.
+    virtual bool IsBusy() const { return false; }
+    /// Turns by this frame's drag; `drag` is unused.
     void MoveTool(Vec3 drag) override;
 
     /// Takes the tool to this world z, in place of the last such move.
     Tween MoveToDepth(float z);
     void StopDepthMove() { depthMove_.Kill(); }
 
-    float rotateSpeed_;  ///< Degrees a second for each pixel of a frame's drag.
-
 private:
     Seconds zAxisSpeed_;  ///< How long a move in depth takes.
     Tween depthMove_;
+    IdleWayHint idleHint_;
 };
 
 }  // namespace Sanavel

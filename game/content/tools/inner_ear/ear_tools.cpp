@@ -40,7 +40,6 @@ REGISTER_TYPE(EarYellowObjectTool);
 void EarHairTrimmerTool::Describe(Fields<EarHairTrimmerTool>& f) {
     f.Base<CanalTool>();
     f.Required("m_trimmerPoint", &EarHairTrimmerTool::trimmerPoint_);
-    f.Required("m_rotateSpeed", &EarHairTrimmerTool::rotateSpeed_);
     f.Required("m_trimDistance", &EarHairTrimmerTool::trimDistance_);
     f.Required("soundComponentTrim", &EarHairTrimmerTool::soundComponentTrim_);
 }
@@ -89,7 +88,6 @@ void EarHairTrimmerTool::Approach(DiseaseHandler& hair) {
 void EarWaxTool::Describe(Fields<EarWaxTool>& f) {
     f.Base<CanalTool>();
     f.Required("m_handlePoint", &EarWaxTool::handlePoint_);
-    f.Required("m_rotateSpeed", &EarWaxTool::rotateSpeed_);
     f.Optional("lockDistance", &EarWaxTool::lockDistance_);
     f.Optional("_minZ", &EarWaxTool::minZ_);
 }
@@ -152,7 +150,6 @@ void EarYellowObjectTool::Describe(Fields<EarYellowObjectTool>& f) {
     f.Required("handlePoint", &Self::handlePoint_);
     f.Optional("cleaningPower", &Self::cleaningPower_);
     f.Optional("cleaningDistance", &Self::cleaningDistance_);
-    f.Optional("rotateSpeed", &Self::rotateSpeed_);
 }
 
 void EarYellowObjectTool::OnCreate() {

@@ -9,7 +9,7 @@ class EarHairTrimmerTool : public CanalTool {
 public:
     static void Describe(Fields<EarHairTrimmerTool>& f);
 
-    EarHairTrimmerTool() : CanalTool(0, 2s) {}
+    EarHairTrimmerTool() : CanalTool(2s) {}
 
 protected:
     void OnEnable() override;
@@ -29,7 +29,7 @@ class EarWaxTool : public CanalTool {
 public:
     static void Describe(Fields<EarWaxTool>& f);
 
-    EarWaxTool() : CanalTool(0, 0.5s) {}
+    EarWaxTool() : CanalTool(0.5s) {}
 
     Node& Tip() const override { return *handlePoint_; }
     /// The wax on the spoon, in the order in which it was collected.
@@ -39,6 +39,8 @@ protected:
     void OnTouchDown() override;
     void OnDrag() override;
     void OnTouchUp() override;
+    /// While it carries wax out.
+    bool IsBusy() const override { return !lockedObjects_.empty(); }
 
 private:
     void Collect(DiseaseHandler& wax);
@@ -56,7 +58,7 @@ class EarYellowObjectTool : public CanalTool {
 public:
     static void Describe(Fields<EarYellowObjectTool>& f);
 
-    EarYellowObjectTool() : CanalTool(kDefaultRotateSpeed, 2s) {}
+    EarYellowObjectTool() : CanalTool(2s) {}
 
     float Dirt() const { return dirt_; }
     void SetDirt(float dirt);
@@ -68,8 +70,6 @@ protected:
     void OnTouchUp() override;
 
 private:
-    static constexpr float kDefaultRotateSpeed = 45;
-
     /// Returns the progress that it has added.
     float Clean();
     void StartParticle(float rate);

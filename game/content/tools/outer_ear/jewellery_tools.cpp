@@ -59,7 +59,7 @@ void ToolRemoveEarring::OnRelease() {
 }
 
 void ToolRemoveEarring::OnToolMoveComplete() {
-    ShowHint({-kHintWidth / 2, kHintHeight}, {kHintWidth, 0});
+    ShowHint({-kHintWidth / 2, kHintHeight}, {kHintWidth, 0}, {.text = "Pull to the right"});
     connectAudioPlayer_->PlayOnce();
 }
 
@@ -96,7 +96,7 @@ Node& ToolRemovePiercingStep1::Anchor() const {
 }
 
 void ToolRemovePiercingStep1::OnHandReaches() {
-    if (auto* hint = ShowHint({0, kHintHeight}, {0, kHintRise})) hint->SetRepeatType(RepeatType::PingPong);
+    ShowHint({0, kHintHeight}, {0, kHintRise}, {.repeat = RepeatType::PingPong, .text = "Drag up and down to unscrew"});
 }
 
 void ToolRemovePiercingStep1::Pull(float rate) {
@@ -134,7 +134,7 @@ void ToolRemovePiercingStep2::OnOwnStepStarted() {
 
 void ToolRemovePiercingStep2::OnToolMoveComplete() {
     AnimateHolder(true);
-    ShowHint({kHintWidth / 2, kHintHeight}, {-kHintWidth, 0});
+    ShowHint({kHintWidth / 2, kHintHeight}, {-kHintWidth, 0}, {.text = "Pull to the left"});
 }
 
 void ToolRemovePiercingStep2::Pull(float rate) {

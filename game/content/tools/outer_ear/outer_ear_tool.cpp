@@ -5,6 +5,7 @@
 #include "game/core/audio/audio_players.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
+#include "game/levels/hints/hand_tutorials.h"
 
 namespace Sanavel {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int kLoop = 0;
 constexpr float kHapticPeriod = 0.01f;
 constexpr float kHapticAmplitude = 0.4f;
+/// Without a finger on the screen, before the hint is shown again.
+constexpr Seconds kIdleTime = 2.5s;
 
 }  // namespace
 
@@ -28,8 +31,22 @@ void ToolCleanEar::MoveTool() {
 
 void OuterEarTool::OnUpdate() {
     AdvancedToolHandlerBase::OnUpdate();
-    if (InputManager::ScreenTouchingRegardless()) slideTutorial_.Dismiss();
+    const bool isTouching = InputManager::ScreenTouchingRegardless();
+    if (isTouching) slideTutorial_.Dismiss();
     if (!started_ || !IsWorkingDrag()) audioPlayer_->Stop(kLoop);
+    BringHintBack(isTouching);
+}
+
+void OuterEarTool::BringHintBack(bool isTouching) {
+    if (isTouching || !started_ || finishing_ || !hint_ || !isShown_) {
+        idle_ = {};
+        return;
+    }
+    idle_ += Seconds(Time::Delta());
+    if (idle_ >= kIdleTime && !slideTutorial_.IsShown()) {
+        const Hint hint = *hint_;
+        ShowHint(hint.from, hint.slide, hint.look);
+    }
 }
 
 void OuterEarTool::OnMiniGameStepStarted(const MiniGameStepStarted& signal) {
@@ -42,8 +59,15 @@ EarOutsideHandler& OuterEarTool::Ear() const {
     return OrganAs<EarOutsideHandler>();
 }
 
-SlideHandTutorial* OuterEarTool::ShowHint(Vec2 from, Vec2 slide) {
-    return slideTutorial_.ShowSlideAcrossScreen(*tutorialService_, from, from + slide);
+SlideHandTutorial* OuterEarTool::ShowHint(Vec2 from, Vec2 slide, HintLook look) {
+    SlideHandTutorial* hint = slideTutorial_.ShowSlideAcrossScreen(*tutorialService_, from, from + slide);
+    if (hint) {
+        hint->SetRepeatType(look.repeat);
+        if (look.duration > 0s) hint->SetDuration(look.duration);
+        if (!look.text.empty()) hint->SetText(look.text);
+    }
+    hint_ = {from, slide, std::move(look)};
+    return hint;
 }
 
 void OuterEarTool::PlayFeedback() {

@@ -25,6 +25,8 @@ constexpr Seconds kShrinkTime = 0.35s;
 constexpr Seconds kHideDelay = 2.5s;
 const Vec2 kHintStart{0, -0.15f};
 const Vec2 kHintSlide{0.04f, 0.05f};
+/// Of the hint's short slide: slow enough to be seen as a push, and not as a tap.
+constexpr Seconds kHintTime = 1.2s;
 
 }  // namespace
 
@@ -89,7 +91,7 @@ void ToolSqueezePimples::OnOwnStepStarted() {
 
 void ToolSqueezePimples::OnToolMoveComplete() {
     started_ = true;
-    ShowHint(kHintStart, kHintSlide);
+    ShowHint(kHintStart, kHintSlide, {.duration = kHintTime, .text = "Push towards the pimple"});
 }
 
 bool ToolSqueezePimples::IsWorkingDrag() const {

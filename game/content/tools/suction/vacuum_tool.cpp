@@ -1,7 +1,9 @@
 #include "game/content/tools/suction/vacuum_tool.h"
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/content/diseases/inner_ear/inner_ear_diseases.h"
+#include "game/core/camera/camera_service.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
 
@@ -23,6 +25,8 @@ constexpr float kSuctionTime = 1;
 constexpr float kLetGoDrag = 0.12f;
 /// How far the tip must come back towards a lump that it let go of to take it again.
 constexpr float kComeBack = 0.03f;
+/// World units a second at which the nozzle goes in or out to the depth of the nearest lump.
+constexpr float kDepthSpeed = 2.5f;
 
 }  // namespace
 
@@ -31,7 +35,6 @@ REGISTER_TYPE(VacuumTool);
 void VacuumTool::Describe(Fields<VacuumTool>& f) {
     f.Base<SuctionTool>();
     f.Required("pump", &VacuumTool::pump_);
-    f.Required("m_rotateSpeed", &VacuumTool::rotateSpeed_);
     f.Optional("minZ", &VacuumTool::minZ_);
     f.Optional("maxZ", &VacuumTool::maxZ_);
 }
@@ -41,14 +44,25 @@ void VacuumTool::OnEnable() {
     PlaySound();
 }
 
-void VacuumTool::MoveTool(Vec3 positionMovement) {
+void VacuumTool::OnDisable() {
+    SuctionTool::OnDisable();
+    idleHint_.Dismiss();
+}
+
+void VacuumTool::MoveTool(Vec3 /*positionMovement*/) {
     if (lockedDisease_) return;
     Node& base = MovementBase();
+    const Node& tip = DistanceCalculationPoint();
     const Vec3 earCenter = CenterOfOrgan()->Position();
-    const float depth = base.Position().z;
-    const float step = base.Forward().z * positionMovement.y * currentSpeed_;
-    base.SetPosition({earCenter.x, earCenter.y, slack_.Move(1, depth, step, {minZ_, maxZ_})});
-    base.RotateAround(earCenter, kForward, rotateSpeed_ * positionMovement.x * currentSpeed_);
+    float depth = base.Position().z;
+    if (const DiseaseHandler* nearest = diseaseService_->GetClosestDiseaseUnlocked(diseaseData_, tip.Position())) {
+        const float goal = depth + nearest->GetNode().Position().z - tip.Position().z;
+        depth = MoveTowards(depth, goal, kDepthSpeed * currentSpeed_ * Time::Delta());
+    }
+    base.SetPosition({earCenter.x, earCenter.y, Clamp(depth, minZ_, maxZ_)});
+    if (const Camera* camera = cameraService_->GetMainCamera()) {
+        base.RotateAround(earCenter, kForward, CanalDragTurn(*camera, earCenter, tip.Position()));
+    }
 }
 
 void VacuumTool::OnTouchDown() {
@@ -97,6 +111,7 @@ void VacuumTool::LockObject(DiseaseHandler& closest) {
         BeginSuction(closest);
         TimeSuction(kSuctionTime, closest);
         isLockingTouch_ = true;
+        hasLocked_ = true;
     }
     SetSuction(1);
 }
@@ -104,6 +119,13 @@ void VacuumTool::LockObject(DiseaseHandler& closest) {
 void VacuumTool::OnUpdate() {
     if (!canMove_) return;
     SuctionTool::OnUpdate();
+    std::optional<std::pair<Vec2, Vec2>> way;
+    const Node& tip = DistanceCalculationPoint();
+    if (const DiseaseHandler* lump = diseaseService_->GetClosestDiseaseUnlocked(diseaseData_, tip.Position());
+        lump && hasLocked_) {
+        way.emplace(WorldToCanvas(tip.Position()), WorldToCanvas(lump->GetNode().Position()));
+    }
+    idleHint_.Update(*tutorialService_, static_cast<bool>(lockedDisease_), way);
     if (lockedDisease_) {
         Suck();
     } else {
