@@ -35,7 +35,8 @@ bool Button::IsInSight() const {
     if (!IsActiveAndEnabled()) return false;
     const ScreenPose pose = CanvasSystem::PoseOf(GetNode());
     if (pose.tint.a < kInSightAlpha) return false;
-    const Node* hit = Runtime::Use<CanvasSystem>().HitTest(pose.ScreenBounds(RectTransform::AreaOf(GetNode())).Center());
+    const Node* hit =
+        Runtime::Use<CanvasSystem>().HitTest(pose.ScreenBounds(RectTransform::AreaOf(GetNode())).Center());
     if (!hit || hit->GetComponentInParent<Button>() == this) return hit != nullptr;
     // What lies beside it, such as a popup's window over the background that closes it, does not hide it.
     const Node* parent = GetNode().Parent();

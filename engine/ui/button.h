@@ -55,7 +55,7 @@ private:
     bool isPressed_ = false;
     bool pressBeganSettled_ = false;
     std::optional<double> inSightSince_;  ///< Unscaled time.
-    float dip_ = 0;  ///< From 0 at rest to 1 when fully pressed.
+    float dip_ = 0;                       ///< From 0 at rest to 1 when fully pressed.
 };
 
 /// A check box or switch: a button that flips a flag and shows one of two nodes.
