@@ -107,7 +107,7 @@ TEST_F(Framing, PassesAToolInSight) {
 
 TEST_F(Framing, FindsAToolThatStartsOutOfSight) {
     Assets::Define("far_tool", R"({"template": "templates/skin/blackhead_tool",
-                                   "components": {"BlackheadTool": {"workingPoint": "Model"}},
+                                   "components": {"BlackheadTool": {"workingPoint": "Model", "DistanceRange": 6}},
                                    "overrides": {"Model": {"position": [40, 40, 0]}}})");
     Redefine("data/skin/blackhead_tool", {{"ToolTemplate", "far_tool"}});
     EXPECT_EQ(PlayFramed(), 2 * 2 + 2) << report.str();  // Two rules at each of the two glances, and two in play.

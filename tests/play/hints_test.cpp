@@ -1,3 +1,4 @@
+#include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/tools/tool_handler_base.h"
 #include "tests/play/game_fixture.h"
@@ -24,6 +25,26 @@ TEST_F(Hints, AToolsFigureEightGoesAsSoonAsTheFingerTakesTheTool) {
         EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>()) << step;
         GetHand().Lift();
     }
+}
+
+TEST_F(Hints, AToolsFigureEightStaysForAFingerThatWasDownBeforeTheToolCame) {
+    DefineLevel(R"([{"disease": "data/inner_ear/hair", "spawnIndices": [0, 2]},
+                    {"disease": "data/inner_ear/wax", "spawnIndices": [1, 5]}])",
+                "data/inner_ear/canal");
+    EnterLevel();
+    GetHand().Wait(1s);
+    // The first step ends under a finger that goes on rubbing while the next tool comes.
+    GetHand().Press();
+    const auto& hair = Assets::Load<DiseaseData>("data/inner_ear/hair");
+    while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&hair, {})) ailment->SetProgress(1);
+    GetHand().Wait(4s);
+    EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
+    GetHand().Lift();
+    GetHand().Wait(0.2s);
+    GetHand().Press();
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+    GetHand().Lift();
 }
 
 TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLifts) {

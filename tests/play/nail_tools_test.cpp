@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/content/diseases/nails/mesh_bender.h"
 #include "game/content/diseases/nails/nail_diseases.h"
 #include "game/content/tools/foot/bunion_corrector_tool.h"
@@ -146,6 +147,59 @@ TEST_F(NailTools, ALooseNailNeverSinksBackAndHandsOverToTheCut) {
     }
 }
 
+TEST_F(NailTools, TheClippersHintLeadsTheJawsToTheNearestNailLeftWheneverTheFingerIsUp) {
+    Enter(R"([{"disease": "data/nails/long", "spawnIndices": [0, 1, 2, 3, 4]}])", "data/nails/fingers");
+    GetHand().Wait(2s);
+    const auto seen = [](const Node& node) { return Canvas::FromScreen(Treatment::ScreenPoint(node.Position())); };
+    const auto shown = [&] {
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+        return hints.size() == 1 ? hints[0] : nullptr;
+    };
+    SlideHandTutorial* hint = shown();
+    ASSERT_TRUE(hint);
+    const auto nail = Eyes().NearestAilment();
+    EXPECT_LT(glm::length(hint->AppearPosition() - seen(Tool().MovementBase())), 40) << "from the jaws";
+    EXPECT_LT(glm::length(hint->To() - seen(nail->GetNode())), 20) << "to the nail's cutting point";
+
+    // A drag that misses every nail hides it under the finger, and the lift brings it back.
+    GetHand().Press();
+    GetHand().Drag({0, 30});
+    EXPECT_FALSE(shown());
+    GetHand().Lift();
+    GetHand().Wait(0.5s);
+    EXPECT_TRUE(shown());
+
+    while (!Treatment::IsCured(nail)) Eyes().SteerToward(Tool().MovementBase(), nail->GetNode().Position());
+    GetHand().Lift();
+    GetHand().Wait(0.5s);
+    hint = shown();
+    ASSERT_TRUE(hint);
+    EXPECT_LT(glm::length(hint->To() - seen(Eyes().NearestAilment()->GetNode())), 20) << "on to the next nail";
+}
+
+TEST_F(NailTools, TheClippersJawsComeWellOntoEveryNailOnBothHands) {
+    for (const char* organ : {"data/nails/toes", "data/nails/fingers"}) {
+        for (const int spawn : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(organ) + " " + std::to_string(spawn));
+            Launch();
+            Enter(R"([{"disease": "data/nails/long", "spawnIndices": [)" + std::to_string(spawn) + "]}]", organ);
+            const auto nail = Eyes().NearestAilment();
+            const Vec3 place = nail->GetNode().Position();
+            const Node& jaws = Tool().MovementBase();
+            // On towards where the nail was after it gives, so that only the limits stop the jaws short of it.
+            float nearest = kInfinity;
+            for (int frame = 0; frame < 240; ++frame) {
+                Eyes().SteerToward(jaws, place);
+                nearest = std::min(nearest, glm::distance(jaws.Position(), place));
+            }
+            EXPECT_TRUE(Treatment::IsCured(nail));
+            EXPECT_LT(nearest, 0.06f) << "the jaws cut within 0.12, and a person's aim is no better than half that";
+            GetHand().Lift();
+        }
+    }
+}
+
 TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     Enter(R"([{"disease": "data/nails/lifted", "spawnIndices": [2]}])");
     const auto nail = LockNearest();
@@ -159,6 +213,46 @@ TEST_F(NailTools, TheScissorsCutOnlyLeftwardAndStayAtTheNail) {
     GetHand().Drag({200, 200});
     EXPECT_EQ(nail->CurrentProgress(), progress);
     EXPECT_LT(glm::distance(head.Position(), place), 1e-3f);
+}
+
+TEST_F(NailTools, TheTweezersHintShowsThePullUpFromEveryNailTheyTakeAfterTheFirst) {
+    Enter(R"([{"disease": "data/nails/ingrown", "spawnIndices": [7, 6]}])");
+    ASSERT_TRUE(LockNearest());
+    GetHand().Drag({0, 560});
+    GetHand().Lift();
+    GetHand().Wait(2.5s);
+    const auto nail = LockNearest();
+    ASSERT_TRUE(nail);
+    GetHand().Wait(0.1s);
+    const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_LT(glm::length(hints[0]->AppearPosition() - seen), 20) << "from the nail";
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 150) << "upward";
+    GetHand().Lift();
+}
+
+TEST_F(NailTools, TheScissorsHintShowsTheLeftwardStrokeFromTheNailTheyHaveTaken) {
+    // The leftmost nail and one on the right, far from the screen's middle row.
+    for (const int spawn : {0, 3}) {
+        SCOPED_TRACE(spawn);
+        const std::string step =
+            R"([{"disease": "data/nails/lifted", "spawnIndices": [)" + std::to_string(spawn) + "]}]";
+        Launch();
+        Enter(step, "data/nails/fingers");
+        const auto nail = LockNearest();
+        ASSERT_TRUE(nail);
+        GetHand().Wait(0.1s);
+        const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        ASSERT_EQ(hints.size(), 1u);
+        const Vec2 from = hints[0]->AppearPosition();
+        const Vec2 to = hints[0]->To();
+        EXPECT_LT(glm::length(from - seen), 20) << "from the nail";
+        EXPECT_LT(to.x, from.x - 150) << "leftward";
+        EXPECT_LT(std::abs(to.y - from.y), 1);
+        GetHand().Lift();
+    }
 }
 
 TEST_F(NailTools, OnATurnedBaseOnlyASidewaysDragMovesTheScissors) {

@@ -123,7 +123,7 @@ TEST_F(Sitting, TheOrderPlaysEveryToolAndEachLevelOffersOneThatItBrings) {
 TEST_F(Sitting, FailsOnAStepThatCannotBeWonAndNamesIt) {
     Redefine("data/skin/blackhead_tool", {{"ToolTemplate", "short_sighted"}});
     Assets::Define("short_sighted", R"({"template": "templates/skin/blackhead_tool",
-                                        "components": {"BlackheadTool": {"DistanceRange": 0.1}}})");
+                                        "components": {"BlackheadTool": {"DistanceRange": 0.1, "m_isXClamp": false}}})");
     DefineLevel(R"([{"disease": "data/skin/blackhead", "spawnIndices": [0]}])");
     EnterLevel();
     EXPECT_FALSE(player->PlayLevel());

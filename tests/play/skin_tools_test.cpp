@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(SkinTools, FollowingTheHintsCuresAnAilment) {
-    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 1}, {"worm", 3}, {"blister", 8}}) {
+    for (const auto& [kind, slides] : {std::pair{"pimple", 3}, {"blackhead", 2}, {"worm", 3}, {"blister", 8}}) {
         Launch();
         ailments.clear();
         Enter(kind, "[1]");
@@ -88,9 +88,36 @@ TEST_F(SkinTools, TheSqueezersHintStartsAtTheFingertipThatTheSkinSees) {
     EXPECT_LT(glm::distance(Canvas::ToScreen(hints.back()->AppearPosition()), fingertip), 20 * Hand::Scale());
 }
 
+// A hand that only went from the fingertip to the pimple, a short way, looked like a tap on the pimple; the push that
+// it shows must be one that pops it, and the same for every pimple.
+TEST_F(SkinTools, OnePushAsTheSqueezersHintShowsPopsEachPimple) {
+    for (const int fps : {60, 30}) {
+        Launch({}, {.fps = fps});
+        ailments.clear();
+        Enter("pimple", "[2, 8, 3]");
+        const Node& glove = *Tool().GetNode().FindDescendant("Index");
+        Treatment eyes(GetHand(), Tool());
+        for (int pimple = 0; pimple < 3; ++pimple) {
+            SCOPED_TRACE(fmt::format("pimple {} at {} fps", pimple, fps));
+            const auto target = eyes.NearestAilment();
+            while (!Tool().LockedDisease()) eyes.SteerToward(glove, target->GetNode().Position());
+            LiftAndLook();
+            const auto hints = Scenes::FindAll<SlideHandTutorial>();
+            ASSERT_EQ(hints.size(), 1u);
+            const Vec2 push = Canvas::ToScreen(hints[0]->To()) - Canvas::ToScreen(hints[0]->AppearPosition());
+            EXPECT_GT(push.y, 120 * Hand::Scale()) << "upward, and long enough to read as a push";
+            FollowHint();
+            EXPECT_TRUE(Treatment::IsCured(target));
+        }
+    }
+}
+
 TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtThirtyFrames) {
     Launch({}, {.fps = 30});
     Enter("blackhead", "[1]");
+    Treatment(GetHand(), Tool()).SteerTo(ailments[0]->GetNode().Position());
+    ASSERT_EQ(Tool().LockedDisease(), ailments[0].Get());
+    GetHand().Lift();
     const auto hints = Scenes::FindAll<SlideHandTutorial>();
     ASSERT_FALSE(hints.empty());
     const Vec2 from = Canvas::ToScreen(hints.back()->AppearPosition());
@@ -105,7 +132,8 @@ TEST_F(SkinTools, TheExtractorsHintFollowedAtItsOwnPacePullsABlackheadOutEvenAtT
 TEST_F(SkinTools, AQuickPullOfHalfTheScreenPullsABlackheadOutEvenAtThirtyFrames) {
     Launch({}, {.fps = 30});
     Enter("blackhead", "[1]");
-    GetHand().Press(Treatment::ScreenPoint(ailments[0]->GetNode().Position()));
+    Treatment(GetHand(), Tool()).SteerTo(ailments[0]->GetNode().Position());
+    ASSERT_EQ(Tool().LockedDisease(), ailments[0].Get());
     GetHand().Drag({0, 480}, 1200);
     GetHand().Wait(0.2s);
     EXPECT_TRUE(ailments[0]->IsCompleted()) << ailments[0]->CurrentProgress();
@@ -186,21 +214,81 @@ TEST_F(SkinTools, TheNextWormHoleShowsNoPullUntilItPassesTheFurthestSoFar) {
     EXPECT_TRUE(tweezers.IsCarrying());
 }
 
-TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenMovesOn) {
+TEST_F(SkinTools, TheExtractorCountsOnlyUpwardDragsOfARunningGameAndThenLetsGo) {
     Enter("blackhead", "[4, 0]");
-    GetHand().Drag({0, -200});
-    const DiseaseHandler* first = Tool().LockedDisease();
+    Treatment eyes(GetHand(), Tool());
+    const auto first = eyes.NearestAilment();
+    eyes.SteerTo(first->GetNode().Position());
+    ASSERT_EQ(Tool().LockedDisease(), first.Get());
+    const float held = first->CurrentProgress();  // What the way in counted upward.
+    GetHand().Drag({0, -60});
+    EXPECT_EQ(first->CurrentProgress(), held);
     Service<GameService>().SetCurrentGameState(GameState::Paused);
     GetHand().Drag({0, 200});
     Service<GameService>().SetCurrentGameState(GameState::Playing);
     GetHand().Wait();
-    EXPECT_EQ(first->CurrentProgress(), 0);
+    EXPECT_EQ(first->CurrentProgress(), held);
 
     GetHand().Drag({0, 160});
     GetHand().Wait(0.5s);
-    EXPECT_TRUE(first->IsCompleted());
-    ASSERT_NE(Tool().LockedDisease(), first);
-    EXPECT_EQ(Tool().GetNode().Position(), Tool().LockedDisease()->GetNode().Position());
+    EXPECT_TRUE(Treatment::IsCured(first));
+    EXPECT_EQ(Tool().LockedDisease(), nullptr) << "the loop waits for the finger to bring it to the next";
+}
+
+// A player who has brought the loop to one blackhead may want another first.
+TEST_F(SkinTools, ALongDragDownOrAcrossTakesTheExtractorOffItsBlackhead) {
+    for (const Vec2& away : {Vec2(0, -200), Vec2(-200, 0)}) {
+        Launch();
+        ailments.clear();
+        Enter("blackhead", "[4, 0]");
+        const DiseaseHandler* held = Tool().LockedDisease();
+        ASSERT_NE(held, nullptr);
+        const Vec2 start = Treatment::ScreenPoint(Tool().WorkingPoint().Position());
+        GetHand().Press(start);
+        GetHand().Drag(away);
+        GetHand().Drag(away);
+        GetHand().Wait(0.5s);
+        EXPECT_EQ(Tool().LockedDisease(), nullptr) << away.x;
+        EXPECT_GT(glm::distance(Treatment::ScreenPoint(Tool().WorkingPoint().Position()), start), 100 * Hand::Scale());
+        EXPECT_THAT(Scenes::FindAll<SlideHandTutorial>(), testing::IsEmpty());
+    }
+}
+
+// A loop that starts on a blackhead must not show a hand that only sits on it.
+TEST_F(SkinTools, TheExtractorRestingOnABlackheadTakesHoldAndShowsThePull) {
+    Enter("blackhead", "[4, 0]");
+    const DiseaseHandler* held = Tool().LockedDisease();
+    ASSERT_NE(held, nullptr);
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    const Vec2 on = Canvas::FromScreen(Treatment::ScreenPoint(held->GetNode().Position()));
+    EXPECT_LT(glm::distance(hints[0]->AppearPosition(), on), 20);
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 100);
+}
+
+// The loop goes where the finger takes it, as the other tools do; it takes hold of a blackhead only when it is brought
+// to one, and then shows the pull.
+TEST_F(SkinTools, TheExtractorFollowsTheFingerToABlackheadAndShowsThePullThere) {
+    Enter("blackhead", "[1, 5]");
+    const auto seen = [] { return Treatment::ScreenPoint(Tool().WorkingPoint().Position()); };
+    const Vec2 start = seen();
+    GetHand().Press(start);
+    const Vec2 pointer = GetHand().Position();
+    GetHand().Drag({-60, -60});
+    EXPECT_EQ(Tool().LockedDisease(), nullptr);
+    const Vec2 moved = seen() - start, dragged = GetHand().Position() - pointer;
+    EXPECT_GT(glm::dot(moved, dragged), 0.8f * glm::dot(dragged, dragged));
+    EXPECT_LT(glm::distance(moved, dragged), 0.25f * glm::length(dragged));
+
+    Treatment eyes(GetHand(), Tool());
+    const auto blackhead = eyes.NearestAilment();
+    eyes.SteerTo(blackhead->GetNode().Position());
+    ASSERT_EQ(Tool().LockedDisease(), blackhead.Get());
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    const Vec2 on = Canvas::FromScreen(Treatment::ScreenPoint(blackhead->GetNode().Position()));
+    EXPECT_LT(glm::distance(hints[0]->AppearPosition(), on), 20);
+    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 100) << "a pull upward, in canvas units";
 }
 
 TEST_F(SkinTools, ABlisterNeedsRubbingAndNotJustTheToolOnIt) {
@@ -293,6 +381,32 @@ TEST_F(SkinTools, TheHoldGaugeOverAnAilmentAtTheTopStaysBelowTheStepIcons) {
         CanvasSystem::ScreenRectOf(*Scenes::FindFirst<GamePlayMenu>()->GetNode().FindDescendant("Steps"));
     // Screen rows count from the bottom.
     EXPECT_LT(advice.max.y, steps.min.y);
+}
+
+}  // namespace
+}  // namespace App
+namespace App {
+namespace {
+
+// The player holds the index finger's glove. Turned by each drag, the hands would swing it about the point that
+// locks, away from the finger, as soon as the first pimple had let the hand go.
+TEST_F(SkinTools, TheGloveFollowsTheFingerEveryWayAfterAPop) {
+    Enter("pimple", "[3, 0]");
+    const auto& hands = dynamic_cast<const PimpleTool&>(Tool());
+    const Node& glove = *hands.GetNode().FindDescendant("Index");
+    const auto seen = [&] { return Treatment::ScreenPoint(glove.Position()); };
+    Treatment eyes(GetHand(), hands);
+    const auto first = eyes.NearestAilment();
+    while (!hands.LockedDisease()) eyes.SteerToward(glove, first->GetNode().Position());
+    GetHand().Wait(0.5s);
+    while (!Treatment::IsCured(first)) GetHand().Move(hands.SqueezeDirection() * 150.f);
+    GetHand().Wait(0.5s);
+    for (const Vec2& drag : {Vec2(-100, 0), Vec2(-80, -80), Vec2(0, -100), Vec2(100, 0), Vec2(0, 100)}) {
+        const Vec2 from = seen(), pointer = GetHand().Position();
+        GetHand().Drag(drag);
+        const Vec2 moved = seen() - from, dragged = GetHand().Position() - pointer;
+        EXPECT_LT(glm::distance(moved, dragged), 0.25f * glm::length(dragged)) << drag.x << ", " << drag.y;
+    }
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ GESTURE(PimpleTool) {
 }
 
 GESTURE(BlackheadTool) {
-    hand.Press(Treatment::ScreenPoint(treatment.NearestAilment()->GetNode().Position()));
-    hand.Drag({0, 200}, kCarefulSpeed);
+    Approach(treatment, tool);
+    while (tool.LockedDisease()) hand.Move({0, kCarefulSpeed});
     hand.Lift();
     hand.Wait(kMomentToLook);
 }

@@ -17,8 +17,11 @@ SweepTool::Band SweepTool::Bands::Of(float distance) const {
 void SweepTool::OnUpdate() {
     if (wasTouching_ && !canMove_) OnTouchUp();
     wasTouching_ = canMove_ && InputManager::ScreenTouchingRegardless() && !InputManager::ScreenTouchUpRegardless();
+    // A finger still down from the step before has not taken this tool yet; the hint is for it when it comes back.
+    if (canMove_ && InputManager::ScreenTouchDownRegardless()) isPressOwn_ = true;
+    if (!wasTouching_) isPressOwn_ = false;
     // The player has taken the tool, and the hand would only cover it.
-    if (wasTouching_) eightSlideHandTutorial_.Dismiss();
+    if (isPressOwn_) eightSlideHandTutorial_.Dismiss();
     ReachingTool::OnUpdate();
 }
 

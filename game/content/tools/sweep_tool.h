@@ -45,6 +45,8 @@ protected:
 
 private:
     bool wasTouching_ = false;
+    /// The finger that is down pressed while this tool could move.
+    bool isPressOwn_ = false;
 };
 
 }  // namespace Sanavel

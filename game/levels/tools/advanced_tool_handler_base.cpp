@@ -53,6 +53,9 @@ bool AdvancedToolHandlerBase::IsOwnStep(const MiniGameStepStarted& signal) const
 }
 
 void AdvancedToolHandlerBase::OnUpdate() {
+    // A half's touch-down flag may stay up while a finger that crossed the middle is down, so a press is known by
+    // its fingers.
+    if (!InputManager::ScreenTouchingRegardless()) slack_.Reset();
     if (InputManager::ScreenTouchDownRegardless()) {
         OnTouchDown();
         isFingerDown_ = true;
@@ -78,9 +81,8 @@ void AdvancedToolHandlerBase::MoveTool() {
 }
 
 void AdvancedToolHandlerBase::MoveBy(Vec2 step) {
-    const Vec2 moved = Vec2(GetNode().LocalPosition()) + step;
-    GetNode().SetLocalPosition({Clamp(moved.x, movementClampX_.x, movementClampX_.y),
-                                Clamp(moved.y, movementClampY_.x, movementClampY_.y), CorrectedDepth()});
+    const Vec2 moved = slack_.Move(Vec2(GetNode().LocalPosition()), step, movementClampX_, movementClampY_);
+    GetNode().SetLocalPosition({moved, CorrectedDepth()});
     TargetDisease();
 }
 

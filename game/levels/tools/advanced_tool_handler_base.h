@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/tools/clamp_slack.h"
 #include "game/levels/tools/tool_handler.h"
 
 namespace Sanavel {
@@ -41,7 +42,8 @@ protected:
     virtual void OnTargetDisease() = 0;
     virtual void OnProgressUpdated();
     virtual void MoveTool();
-    /// Moves the tool by `step` in its pivot's plane, within the clamps and following the surface, and targets.
+    /// Moves the tool by `step` in its pivot's plane, within the clamps and following the surface, and targets. What
+    /// the clamps take from the finger is kept in `slack_` and spent first when the finger comes back.
     void MoveBy(Vec2 step);
 
     /// Whether the step that has started is this tool's.
@@ -60,6 +62,8 @@ protected:
     bool positionZCorrectionActive_ = false;
     bool progressChanged_ = false;
     bool isFingerDown_ = false;
+    /// Reset at each press.
+    ClampSlack slack_;
 
     /// The frame's drag in the pixels of a screen of the default height, on which the organ's camera shows as much.
     /// With it and a fixed frame time in place of the frame's, a tool keeps the same pace with the finger at every size

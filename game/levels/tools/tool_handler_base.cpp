@@ -76,6 +76,9 @@ void ToolHandlerBase::OnStart() {
 }
 
 void ToolHandlerBase::OnUpdate() {
+    // A half's touch-down flag may stay up while a finger that crossed the middle is down, so a press is known by
+    // its fingers.
+    if (!InputManager::ScreenTouchingRegardless()) slack_.Reset();
     if (!canMove_) return;
     if (InputManager::ScreenTouchDownRegardless()) OnTouchDown();
     if (InputManager::ScreenTouchingRegardless()) OnDrag();
@@ -92,11 +95,12 @@ void ToolHandlerBase::MoveTool(Vec3 positionMovement) {
     if (!isZClamp_ && !isXClamp_) return;
 
     Node& base = MovementBase();
-    Vec3 position =
-        base.LocalPosition() + currentSpeed_ * (positionMovement.x * base.Right() + positionMovement.y * base.Up());
-    float& horizontal = isZClamp_ ? position.z : position.x;
-    horizontal = Clamp(horizontal, xClamp_.x, xClamp_.y);
-    position.y = Clamp(position.y, yClamp_.x, yClamp_.y);
+    const Vec3 step = currentSpeed_ * (positionMovement.x * base.Right() + positionMovement.y * base.Up());
+    const Vec3 from = base.LocalPosition();
+    Vec3 position = from + step;
+    const int horizontal = isZClamp_ ? 2 : 0;
+    position[horizontal] = slack_.Move(0, from[horizontal], step[horizontal], xClamp_);
+    position.y = slack_.Move(1, from.y, step.y, yClamp_);
     base.SetLocalPosition(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stop_token>
 
+#include "game/levels/tools/clamp_slack.h"
 #include "game/levels/tools/tool_handler.h"
 
 namespace Sanavel {
@@ -34,7 +35,8 @@ protected:
     void OnTouchUp() override { OnUnInteracted(); }
     Node& ScaleTransform() const final { return OrOwn(scaleTransform_); }
 
-    /// Along the movement base's right and up axes, at the current speed and within the limits.
+    /// Along the movement base's right and up axes, at the current speed and within the limits, which keep what they
+    /// take from the finger in `slack_`.
     virtual void MoveTool(Vec3 positionMovement);
     /// Keeps the tool "_rayOffset" off the organ's surface.
     virtual void RepositionZ();
@@ -63,6 +65,8 @@ protected:
     Vec2 clampRangeY_{-1, 1.5f};
     Vec2 xClamp_{};  ///< Limits of the movement base's local position.
     Vec2 yClamp_{};
+    /// Reset at each press. A tool that clamps its own moves spends it as `MoveTool` does.
+    ClampSlack slack_;
 
 private:
     std::optional<Vec3> PositionOverSurface() const;

@@ -47,9 +47,10 @@ void BrickTool::MoveTool(Vec3 positionMovement) {
         return;
     }
     RepositionZ();
-    Vec3 position = base.Position() + base.TransformDirection(positionMovement * currentSpeed_);
-    position.y = Clamp(position.y, yClamp_.x, yClamp_.y);
-    position.z = Clamp(position.z, xClamp_.x, xClamp_.y);
+    const Vec3 from = base.Position();
+    Vec3 position = from + base.TransformDirection(positionMovement * currentSpeed_);
+    position.y = slack_.Move(1, from.y, position.y - from.y, yClamp_);
+    position.z = slack_.Move(0, from.z, position.z - from.z, xClamp_);
     base.SetPosition(position);
     tweezers_->SetPosition(GetNode().Position() + tweezersBaseLocalPos_);
 }

@@ -73,6 +73,7 @@ void BunionCorrectorTool::OnUpdate() {
 
 void BunionCorrectorTool::GetTouchEvents(const Touch& finger) {
     if (!targetPoint_) return;  // Fingers may be reported before the first frame.
+    if (finger.phase == TouchPhase::Began) slack_.Reset();
     if (finger.phase == TouchPhase::Began && currentStep_ == BunionSteps::Placement) {
         OnPlacementState();
     } else if (finger.IsOver()) {
@@ -137,7 +138,7 @@ void BunionCorrectorTool::FlyTo(Vec3 position, Vec3 angles, Seconds duration) {
 
 void BunionCorrectorTool::MoveTool(Vec3 scaledDelta) {
     Vec3 position = MovementBase().Position();
-    position.z = Clamp(position.z + Time::Delta() * scaledDelta.x * currentSpeed_ * kSlideGain, xClamp_.x, xClamp_.y);
+    position.z = slack_.Move(0, position.z, Time::Delta() * scaledDelta.x * currentSpeed_ * kSlideGain, xClamp_);
     MovementBase().SetPosition(position);
     CalculateDistance();
 }

@@ -48,6 +48,7 @@ void PaintingTool::Describe(Fields<PaintingTool>& f) {
     f.Optional("particle", &PaintingTool::particle_);
     f.Optional("footLayerMask", &PaintingTool::footLayerMask_);
     f.Optional("swayAxis", &PaintingTool::swayAxis_);
+    f.Optional("hintDrop", &PaintingTool::hintDrop_);
 }
 
 void PaintingTool::OnCreate() {
@@ -58,7 +59,7 @@ void PaintingTool::OnCreate() {
 
 void PaintingTool::OnStart() {
     SweepTool::OnStart();
-    CreateTutorialHandler();
+    CreateTutorialHandler(hintDrop_);
 }
 
 void PaintingTool::OnDisable() {

@@ -35,6 +35,9 @@ protected:
     Handle<PaintRay> paintRay_;
     LayerMask footLayerMask_;
     ToolSwayAxis swayAxis_ = ToolSwayAxis::Vertical;
+    /// Where the figure eight is shown, below the screen's centre as a share of its height: over the part of the foot
+    /// that the tool works on, which is not the same for every tool.
+    float hintDrop_ = 0.1f;
     bool isTouchingDown_ = false;
 
 private:

@@ -1,5 +1,8 @@
 #include "game/content/tools/nails/manicure_tools.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/core/camera/camera_service.h"
 #include "game/core/utils/haptics.h"
 
 namespace Sanavel {
@@ -16,6 +19,8 @@ constexpr Seconds kTiltTime = 0.4s;
 constexpr float kScissorsReach = 0.2f;
 constexpr float kHalfCutLength = 0.1f;
 constexpr Seconds kPunchTime = 0.1s;
+/// Of the screen's width: the stroke that the cutter's hint shows, longer than any cut needs.
+constexpr float kCutHintStroke = 0.4f;
 
 float ProgressAt(float distance) {
     return std::min(kProgressPerUnit * distance, 1.f);
@@ -43,7 +48,8 @@ void ManicureTool::MoveTool(Vec3 positionMovement) {
         tweezers_->SetPosition(head);
         return;
     }
-    base.SetPosition({Clamp(position.x, xClamp_.x, xClamp_.y), Clamp(position.y, yClamp_.x, yClamp_.y), position.z});
+    const Vec3 from = base.Position();
+    base.SetPosition({slack_.Move(Vec2(from), Vec2(position - from), xClamp_, yClamp_), position.z});
     tweezers_->SetPosition(farPos_->Position());
     RepositionZ();
 }
@@ -180,7 +186,13 @@ void ManicureCutTool::PopNail() {
 }
 
 void ManicureCutTool::CreateTutorialHand() {
-    slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0.2f, -0.1f}, {-0.2f, -0.1f});
+    // The locked blades go only leftward, from the nail: that is where the stroke is shown, not across the screen's
+    // middle, where a hand would seem to ask for a drag between the fingers.
+    const Camera* camera = cameraService_->GetMainCamera();
+    if (!camera) return;
+    const Vec2 nail = Canvas::FromScreen(camera->WorldToScreenPoint(lockedDisease_->GetNode().Position()));
+    const Vec2 stroke{kCutHintStroke * Canvas::ScreenArea().Size().x, 0};
+    slideHandTutorial_.ShowSlide(*tutorialService_, nail, nail - stroke);
 }
 
 }  // namespace Sanavel

@@ -42,7 +42,6 @@ void NailExtensionCutTool::OnDrag() {
 }
 
 void NailExtensionCutTool::Cut(DiseaseHandler& nail) {
-    eightSlideHandTutorial_.Dismiss();
     OnInteracted();
     Haptics::ContinuousChangeableHaptic(0.1f, 1, true);
     nail.SetProgress(1);

@@ -4,13 +4,14 @@
 
 namespace Sanavel {
 
-/// Clippers that take off every overgrown nail that their jaws pass.
+/// Clippers that take off every overgrown nail that their jaws pass. Their jaws must come right to the nail's free
+/// edge, a spot that a figure eight drawn anywhere would not show, so the template's opening hint leads the jaws
+/// there instead.
 class NailExtensionCutTool : public SweepTool {
 public:
     static void Describe(Fields<NailExtensionCutTool>& f);
 
 protected:
-    void OnCreate() override { CreateTutorialHandler(); }
     void OnStart() override;
     void OnDrag() override;
 

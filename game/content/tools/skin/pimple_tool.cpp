@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kLockReach = 0.8f;
 constexpr Seconds kWaitDurationOnLock = 0.25s;
-constexpr float kTurnRate = 2;
 constexpr float kClosedGap = 0.08f;
 constexpr float kOpennessAtPop = 0.03f;
 constexpr float kClosedSpeedShare = 0.5f;
@@ -20,6 +19,8 @@ constexpr Seconds kThumbScaleTime = 0.4s;
 constexpr float kIndexReturnSpeed = 15;
 constexpr Seconds kPunchTime = 0.25s;
 constexpr float kPopHapticDelay = 0.05f;
+/// How far the hint's push goes, in lengths of the way from the fingertip to the pimple.
+constexpr float kHintReach = 2.5f;
 
 /// Moves a finger towards the pimple, or away from it but no further out than where it rests.
 void Advance(Node& finger, Vec3 pimple, float step, Vec3 rest) {
@@ -54,19 +55,15 @@ void PimpleTool::OnEnable() {
 
 void PimpleTool::MoveTool(Vec3 positionMovement) {
     if (!lockedDisease_) {
-        TurnToward(positionMovement);
+        // The hands keep their pose while they move: turned by the drag, they would swing the glove that the player
+        // holds around the movement base, away from the finger, and change the way that squeezes from one pimple
+        // to the next.
         LockAndPullTool::MoveTool(positionMovement);
         const Node& tip = DistanceCalculationPoint();
         if (DiseaseHandler* pimple = FindLockable(tip, kLockReach)) LockPimple(*pimple);
     } else if (Time::Now() > lockTime_ + kWaitDurationOnLock.count() && InputManager::DragDelta() != Vec2()) {
         Squeeze(InputManager::DragDelta());
     }
-}
-
-void PimpleTool::TurnToward(Vec3 movement) {
-    if (Normalized(movement) == Vec3()) return;
-    const Quat heading = Euler(0, 0, Angle(movement, kUp));
-    rotationBase_->SetLocalRotation(Lerp(rotationBase_->LocalRotation(), heading, kTurnRate * Time::Delta()));
 }
 
 void PimpleTool::LockPimple(DiseaseHandler& pimple) {
@@ -119,8 +116,11 @@ float PimpleTool::FingerGap() const {
 
 void PimpleTool::CreateTutorialHand(Vec3 pimple) {
     const Vec3 finger = pimple + indexHand_->Position() - MovementBase().Position();
-    slideHandTutorial_.ShowSlide(*tutorialService_, WorldToCanvas(finger), WorldToCanvas(pimple),
-                                 rotationBase_->EulerAngles().z);
+    // From the fingertip on past the pimple: a hand that only went from the one to the other, a short way, looked like
+    // a tap on the pimple.
+    const Vec2 from = WorldToCanvas(finger);
+    const Vec2 to = from + kHintReach * (WorldToCanvas(pimple) - from);
+    slideHandTutorial_.ShowSlide(*tutorialService_, from, to, rotationBase_->EulerAngles().z);
 }
 
 void PimpleTool::ShowThumbHand() {

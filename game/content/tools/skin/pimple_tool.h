@@ -18,7 +18,6 @@ protected:
     void MoveTool(Vec3 positionMovement) override;
 
 private:
-    void TurnToward(Vec3 movement);
     void LockPimple(DiseaseHandler& pimple);
     void Squeeze(Vec2 dragDelta);
     void PopPimple();

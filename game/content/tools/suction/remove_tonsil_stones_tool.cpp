@@ -72,11 +72,11 @@ void RemoveTonsilStonesTool::OnDisable() {
 
 void RemoveTonsilStonesTool::MoveTool(Vec3 positionMovement) {
     if (lockedDisease_) return;
-    const Vec3 moved = MovementBase().Position() + positionMovement * currentSpeed_;
+    const Vec3 from = MovementBase().Position();
     const Vec2 rangeX = clampRangeX_ + startPosition_.x;
     const Vec2 rangeY = clampRangeY_ + startPosition_.y;
     MovementBase().SetPosition(
-        {Clamp(moved.x, rangeX.x, rangeX.y), Clamp(moved.y, rangeY.x, rangeY.y), MovementBase().Position().z});
+        {slack_.Move(Vec2(from), Vec2(positionMovement) * currentSpeed_, rangeX, rangeY), from.z});
 }
 
 void RemoveTonsilStonesTool::OnDrag() {

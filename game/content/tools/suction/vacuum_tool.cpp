@@ -45,8 +45,9 @@ void VacuumTool::MoveTool(Vec3 positionMovement) {
     if (lockedDisease_) return;
     Node& base = MovementBase();
     const Vec3 earCenter = CenterOfOrgan()->Position();
-    const float depth = base.Position().z + base.Forward().z * positionMovement.y * currentSpeed_;
-    base.SetPosition({earCenter.x, earCenter.y, Clamp(depth, minZ_, maxZ_)});
+    const float depth = base.Position().z;
+    const float step = base.Forward().z * positionMovement.y * currentSpeed_;
+    base.SetPosition({earCenter.x, earCenter.y, slack_.Move(1, depth, step, {minZ_, maxZ_})});
     base.RotateAround(earCenter, kForward, rotateSpeed_ * positionMovement.x * currentSpeed_);
 }
 
