@@ -8,6 +8,8 @@ namespace Engine {
 namespace {
 
 constexpr float kDipSeconds = 0.06f;
+/// A button that is still fading in is not yet in sight.
+constexpr float kInSightAlpha = 0.6f;
 
 }  // namespace
 
@@ -29,24 +31,55 @@ bool Button::AcceptsClicks() const {
     return interactable_;
 }
 
+bool Button::IsInSight() const {
+    if (!IsActiveAndEnabled()) return false;
+    const ScreenPose pose = CanvasSystem::PoseOf(GetNode());
+    if (pose.tint.a < kInSightAlpha) return false;
+    const Node* hit =
+        Runtime::Use<CanvasSystem>().HitTest(pose.ScreenBounds(RectTransform::AreaOf(GetNode())).Center());
+    if (!hit || hit->GetComponentInParent<Button>() == this) return hit != nullptr;
+    // What lies beside it, such as a popup's window over the background that closes it, does not hide it.
+    const Node* parent = GetNode().Parent();
+    for (const Node* node = hit; parent && node; node = node->Parent()) {
+        if (node == parent) return true;
+    }
+    return false;
+}
+
+bool Button::HasSettled() const {
+    return inSightSince_ && Time::UnscaledNow() - *inSightSince_ >= kSettleSeconds;
+}
+
 std::optional<Vec2> Button::TapPoint() const {
-    if (!IsActiveAndEnabled() || !AcceptsClicks()) return std::nullopt;
+    if (!TakesPress()) return std::nullopt;
     const Vec2 center = CanvasSystem::ScreenRectOf(GetNode()).Center();
     const Node* hit = Runtime::Use<CanvasSystem>().HitTest(center);
     if (!hit || hit->GetComponentInParent<Button>() != this) return std::nullopt;
     return center;
 }
 
+void Button::OnPointerDown(const PointerEvent&) {
+    pressBeganSettled_ = HasSettled();
+    isPressed_ = TakesPress();
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (AcceptsClicks()) Click();
+    if (pressBeganSettled_ && AcceptsClicks()) Click();
 }
 
 void Button::OnUpdate() {
+    if (!IsInSight()) {
+        inSightSince_.reset();
+    } else if (!inSightSince_) {
+        inSightSince_ = Time::UnscaledNow();
+    }
     dip_ = MoveTowards(dip_, isPressed_ ? 1.f : 0.f, Time::UnscaledDelta() / kDipSeconds);
 }
 
 void Button::OnDisable() {
     isPressed_ = false;
+    pressBeganSettled_ = false;
+    inSightSince_.reset();
     dip_ = 0;
 }
 

@@ -17,13 +17,24 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     /// Whether a click would count: that flag, and those of the groups around it.
     bool AcceptsClicks() const;
-    /// Where a finger can click it now, in screen pixels: none while it is hidden, covered or switched off.
+    /// Where a finger can click it now, in screen pixels: none while it is hidden, covered or switched off, and none
+    /// until it has been in sight for a moment.
     std::optional<Vec2> TapPoint() const;
+    /// Whether it has been in sight, uncovered, for a moment. It answers only a press that began after then, so that
+    /// the taps meant for what was there before do not land on it.
+    bool HasSettled() const;
+    /// Whether a press beginning now would click it.
+    bool TakesPress() const { return AcceptsClicks() && HasSettled(); }
+    /// Whether the last press began after it had settled.
+    bool PressBeganSettled() const { return pressBeganSettled_; }
+
+    /// How long a button must be in sight before it answers a press.
+    static constexpr float kSettleSeconds = 0.4f;
 
     float DrawnScale() const { return Lerp(1.f, pressedScale_, dip_); }
     Color DrawnTint() const { return interactable_ ? Color{} : disabledColor_; }
 
-    void OnPointerDown(const PointerEvent&) override { isPressed_ = AcceptsClicks(); }
+    void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { isPressed_ = false; }
     void OnPointerClick(const PointerEvent&) override;
 
@@ -35,11 +46,16 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Shown almost opaque, and the topmost thing at its centre.
+    bool IsInSight() const;
+
     bool interactable_ = true;
     float pressedScale_ = 0.93f;
     Color disabledColor_{0.72f, 0.72f, 0.78f};
     bool isPressed_ = false;
-    float dip_ = 0;  ///< From 0 at rest to 1 when fully pressed.
+    bool pressBeganSettled_ = false;
+    std::optional<double> inSightSince_;  ///< Unscaled time.
+    float dip_ = 0;                       ///< From 0 at rest to 1 when fully pressed.
 };
 
 /// A check box or switch: a button that flips a flag and shows one of two nodes.

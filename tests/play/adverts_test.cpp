@@ -56,7 +56,7 @@ protected:
         return false;
     }
     bool WatchAndClose() {
-        GetHand().Wait(5.5s);
+        GetHand().Wait(6s);
         return Tap("Close");
     }
 
@@ -138,7 +138,7 @@ TEST_F(Adverts, ASkippedVideoPaysNothingAndAnInterstitialCannotBeClosedAtOnce) {
     YelnFramework::ShowInterstitial("test", Record(), {}, false);
     GetHand().Wait(0.5s);
     EXPECT_FALSE(Tap("Close"));
-    GetHand().Wait(0.7s);
+    GetHand().Wait(1s);
     EXPECT_TRUE(Tap("Close"));
     EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
 }

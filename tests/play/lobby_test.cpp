@@ -40,12 +40,16 @@
 #include "game/meta/titles/title_unlock_popup.h"
 #include "tests/play/game_fixture.h"
 #include "tests/play/known_failures.h"
+#include "tests/support/interface.h"
 
 namespace App {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Beyond the order, so the last title is due, and a level at which a VIP patient is offered.
 constexpr int kLateLevel = 1000;
@@ -362,6 +366,7 @@ TEST_F(Lobby, TheVipOfferCanBeDeclinedAfterTwoSecondsOrPlayedForAVideo) {
     Visitor().WatchVideo("treatvip");
     ASSERT_TRUE(player->Advance()) << Report();
     EXPECT_EQ(Service<LevelService>().CurrentLevel()->Name(), "vip_princess");
+    EXPECT_THAT(Testing::ShownTexts(), AllOf(HasSubstr("VIP patient"), Not(HasSubstr("Level "))));
     EXPECT_FALSE(Service<MenuService>().IsVisible<MetaLobbyMenu>());
 }
 

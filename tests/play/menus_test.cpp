@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/alert_dialog.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
 #include "game/core/popups/popups.h"
 #include "game/core/signals.h"
@@ -154,6 +156,33 @@ TEST_P(UnwatchedVideo, LeavesThePlainRewardAndToolAndNoLoadingPopup) {
     WaitForNextLevel();
     EXPECT_EQ(Gems(), 100);
     EXPECT_FALSE(HasGoldenTool());
+}
+
+TEST_F(MenuTest, TapsMeantForTheLevelDoNotClaimTheRewardThatAppearsUnderThem) {
+    Enter();
+    Game().WinGame();
+    GetHand().Wait();
+    const Vec2 claim = CanvasSystem::ScreenRectOf(*Menu<GameWonMenu>().GetNode().FindDescendant("Claim")).Center();
+    for (int tap = 0; tap < 3; ++tap) GetHand().Tap(claim);
+    EXPECT_FALSE(Popups().Get<LoadingPopup>()) << "a video was asked for";
+    Press("Claim");
+    EXPECT_TRUE(Popups().Get<LoadingPopup>());
+}
+
+TEST_F(MenuTest, TheNewToolWaitsForAnOpenAlert) {
+    Enter();
+    Game().WinGame();
+    bool isAnswered = false;
+    AlertDialog::Show(&Service<PopupService>(), {"Like the game?", "", {"Later"}},
+                      [&](std::size_t) { isAnswered = true; });
+    Menu<GameWonMenu>().ClaimReward(false);
+    GetHand().Wait(4s);
+    EXPECT_FALSE(Popups().Get<ToolUnlockPopup>()) << "over the alert";
+    Press("Later");
+    ASSERT_TRUE(isAnswered);
+    WaitFor([] { return Popups().Get<ToolUnlockPopup>(); }, "the offer");
+    Popups().Get<ToolUnlockPopup>()->NoThanksButtonClick();
+    WaitForNextLevel();
 }
 
 TEST_F(MenuTest, RefusingTheToolWhileItIsStillAppearingLeadsOn) {

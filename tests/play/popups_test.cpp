@@ -67,6 +67,7 @@ TEST_F(PopupTest, SettingsPauseTheLevelAndOutliveARestart) {
 }
 
 TEST_F(PopupTest, ADisabledButtonAnswersButDoesNothing) {
+    WaitFor([] { return Reach("Settings").has_value(); }, "Settings");
     const Vec2 gear = *Reach("Settings");
     for (auto* button : Scenes::FindAll<DefaultButton>()) button->SetInteractable(false);
     GetHand().Tap(gear);

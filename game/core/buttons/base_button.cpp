@@ -41,6 +41,7 @@ bool BaseButton::IsInteractable() const {
 }
 
 void BaseButton::OnPointerClick(const PointerEvent&) {
+    if (!GetButton().PressBeganSettled()) return;
     if (playClickSound_) PlaySound();
     if (triggerHaptic_) TriggerHaptic();
     if (!IsInteractable()) return;
@@ -49,11 +50,13 @@ void BaseButton::OnPointerClick(const PointerEvent&) {
 }
 
 void BaseButton::OnPointerDown(const PointerEvent&) {
+    if (!GetButton().HasSettled()) return;
     if (playDownSound_) Play(SoundType::Common::ButtonDown);
     OnPointerDownEvent.Fire();
 }
 
 void BaseButton::OnPointerUp(const PointerEvent&) {
+    if (!GetButton().PressBeganSettled()) return;
     if (playUpSound_) Play(SoundType::Common::ButtonUp);
     OnPointerUpEvent.Fire();
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/alert_dialog.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/loading/load_failure.h"
 #include "game/core/composition/context_service.h"
@@ -109,6 +111,11 @@ BasePopup* PopupService::Latest(const Kind& kind) const {
 void PopupService::Close(BasePopup& popup, Timing delay, Timing duration) {
     popup.Disappear(delay, duration);
     std::erase(activePopups_, &popup);
+}
+
+Task<> PopupService::WhenNoAlertIsOpen() {
+    const auto noAlert = [] { return !Scenes::FindFirst<AlertDialog>(); };
+    if (!noAlert()) co_await WaitUntil(noAlert);
 }
 
 }  // namespace Sanavel

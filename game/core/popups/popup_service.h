@@ -23,6 +23,10 @@ public:
 
     static constexpr std::string_view kCanvasId = "PopupCanvas";
 
+    /// Ends at once when no system alert is open, else once none is. A popup that comes by itself, and not at the
+    /// player's tap, waits for it, so that the two do not stack.
+    static Task<> WhenNoAlertIsOpen();
+
     /// Takes the canvas that `container` has under `kCanvasId`.
     PopupService(const Settings& settings, ContextService& contextService, BasePopup::Factory& popupFactory,
                  Container& container);

@@ -358,6 +358,9 @@ Task<> GameWonMenu::WaitUnlockTool() {
     if (!tool || contextService_->GetContainer()->Resolve<ToolService>().IsGoldenUnlocked(tool)) co_return;
 
     Disappear();
+    const Handle self(this);
+    co_await PopupService::WhenNoAlertIsOpen();
+    if (!self) co_return;
     const Handle<ToolUnlockPopup> popup = co_await CreateUnlockPopup(tool);
     if (!popup) co_return;
     // Not awaited: a player who closes the popup while it appears cancels that task.

@@ -9,7 +9,8 @@
 
 namespace Sanavel {
 
-/// Writes the number of the level once, so it belongs in a scene that is loaded with each level.
+/// Writes the number of the level once, so it belongs in a scene that is loaded with each level. A VIP patient comes
+/// between two levels and keeps the number of the one after it, so it is named as such instead.
 class LevelIndicatorHandler : public Component {
 public:
     static void Describe(Fields<LevelIndicatorHandler>& f) {
@@ -19,6 +20,7 @@ public:
 
 private:
     void OnStart() override {
+        if (levelService_ && levelService_->IsPlayingVIPLevel()) return levelText_->SetText("VIP patient");
         levelText_->SetText(levelService_ ? fmt::format("Level {}", levelService_->CurrentLevelNumber() + 1LL)
                                           : "Level ");
     }

@@ -37,6 +37,13 @@ void MetaHandler::Describe(Fields<MetaHandler>& f) {
 void MetaHandler::Initialize() {
     signalBus_->Subscribe<MetaLoadedSignal>(this, &MetaHandler::DebugLoadSignal);
     signalBus_->Subscribe<GameStateSignal>(this, &MetaHandler::OnGameStateChanged);
+    ShowArrivalOffer();
+}
+
+Task<> MetaHandler::ShowArrivalOffer() {
+    const Handle self(this);
+    co_await PopupService::WhenNoAlertIsOpen();
+    if (!self) co_return;
     if (titleService_->HasTitleToUnlock()) {
         ShowTrophyUpgradePopUp();
     } else if (levelService_->LoadVIPLevel()) {

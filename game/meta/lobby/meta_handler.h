@@ -35,6 +35,8 @@ public:
     static Task<> WaitUntilAsync(float durationInSeconds, std::function<void()> callBack);
 
 private:
+    /// The rank that was earned, else the VIP offer that is due, once no system alert is open.
+    Task<> ShowArrivalOffer();
     void OnStart() override;
     void OnGameStateChanged(const GameStateSignal& signal);
     void SetCamera(GameState state);

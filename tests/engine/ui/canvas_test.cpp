@@ -16,6 +16,7 @@ namespace {
 
 using namespace Testing;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// One canvas unit is one pixel, unless a test resizes the screen.
 class CanvasTest : public RuntimeTest {
@@ -30,6 +31,8 @@ protected:
         }
         runtime.Step();
     }
+    /// Long enough for a button that has just come into sight to take presses.
+    void Settle() { runtime.StepFor(Seconds(Button::kSettleSeconds + 0.05f)); }
     Node& Find(std::string_view name) const { return *root->FindDescendant(name); }
     Vec4 Edges(std::string_view name) const {
         const Rect rect = CanvasSystem::ScreenRectOf(Find(name));
@@ -80,13 +83,16 @@ TEST_F(CanvasTest, ATapGoesToTheTopmostThingThatStopsIt) {
              {"name": "Above", "components": {"RectTransform": {"size": 100}, "Button": {}, "CanvasGroup": {}}},
              {"name": "Decoration", "components": {"Image": {}}})");
     auto& group = Find("Above").Require<CanvasGroup>();
+    Settle();
     Tap(*root);
     group.SetInteractable(false);
     Tap(*root);
     EXPECT_FALSE(Find("Below").Require<Button>().TapPoint());
     group.SetBlocksRaycasts(false);
+    Settle();
     Tap(*root);
     Find("Raised").Require<Canvas>().SetOverrideSorting(true);
+    Settle();
     Tap(*root);
     Swipe(CenterOf(*root), {0, 0});
 
@@ -95,6 +101,66 @@ TEST_F(CanvasTest, ATapGoesToTheTopmostThingThatStopsIt) {
     EXPECT_FALSE(Input::IsOverInterface({435, 500}));
     root->Require<Canvas>().SetEnabled(false);
     EXPECT_FALSE(Input::IsOverInterface(CenterOf(*root)));
+}
+
+TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
+    Build(R"({"name": "Under", "components": {"RectTransform": {"size": 200}, "Button": {}}},
+             {"name": "Popup", "components": {"RectTransform": {"size": 200}, "CanvasGroup": {}},
+              "children": [{"name": "Claim", "components": {"RectTransform": {"size": 100}, "Button": {}}}]},
+             {"name": "Cover", "active": false, "components": {"Canvas": {"sortingOrder": 5, "overrideSorting": true},
+              "RectTransform": {"size": 300}, "Image": {"raycastTarget": true}}})");
+    Node& popup = Find("Popup");
+    Node& cover = Find("Cover");
+    popup.SetActive(false);
+    Settle();
+    const auto show = [&](float alpha) {
+        popup.SetActive(true);
+        popup.Require<CanvasGroup>().SetAlpha(alpha);
+    };
+    const Vec2 point = CenterOf(*root);
+    const std::function<void()> cases[] = {
+        // It shows under a finger that is already down.
+        [&] {
+            Input::InjectDown(0, point);
+            runtime.Step();
+            show(1);
+            Settle();
+            Input::InjectUp(0, point);
+            runtime.Step();
+        },
+        // Taps land on it in the frame it shows, and a little later.
+        [&] {
+            show(1);
+            Tap(*root);
+            runtime.StepFor(Seconds(Button::kSettleSeconds / 2));
+            Tap(*root);
+        },
+        // It was there but faint, still fading in.
+        [&] {
+            show(0.3f);
+            Settle();
+            popup.Require<CanvasGroup>().SetAlpha(1);
+            Tap(*root);
+        },
+        // What lay in front of it has just gone.
+        [&] {
+            show(1);
+            cover.SetActive(true);
+            Settle();
+            cover.SetActive(false);
+            Tap(*root);
+        },
+    };
+    for (const auto& tapAtOnce : cases) {
+        tapAtOnce();
+        EXPECT_THAT(clicks, IsEmpty());
+        Settle();
+        Tap(*root);
+        EXPECT_THAT(clicks, ElementsAre("Claim"));
+        clicks.clear();
+        popup.SetActive(false);
+        Settle();
+    }
 }
 
 TEST_F(CanvasTest, AListRecyclesItsCellsAndADragIsNoClick) {
@@ -108,12 +174,14 @@ TEST_F(CanvasTest, AListRecyclesItsCellsAndADragIsNoClick) {
         node.Require<Button>().OnClick.Clear();
         node.Require<Button>().OnClick.Subscribe(&node, [this, &node] { clicks.push_back(node.Name()); });
     });
+    Settle();
     Tap(Find("2"), {0, 40});
     EXPECT_FALSE(Input::IsOverInterface(CenterOf(Find("2")) - Vec2(0, 40))) << "the mask hides that half";
 
     Swipe(CenterOf(Find("1")), CenterOf(Find("1")) + Vec2(0, 90));
     EXPECT_LT(list.NormalizedPosition().y, 1);
     list.SetNormalizedPosition({0, -5});
+    Settle();
     Tap(Find("999"));
     EXPECT_THAT(clicks, ElementsAre("2", "999"));
     EXPECT_EQ(Edges("999").y, Edges("List").y);
