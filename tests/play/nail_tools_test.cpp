@@ -186,12 +186,13 @@ TEST_F(NailTools, TheClippersJawsComeWellOntoEveryNailOnBothHands) {
             Enter(R"([{"disease": "data/nails/long", "spawnIndices": [)" + std::to_string(spawn) + "]}]", organ);
             const auto nail = Eyes().NearestAilment();
             const Vec3 place = nail->GetNode().Position();
-            const Node& jaws = Tool().MovementBase();
+            // The level ends with the cut, and the tool goes with it.
+            const Handle<const Node> jaws = &Tool().MovementBase();
             // On towards where the nail was after it gives, so that only the limits stop the jaws short of it.
             float nearest = kInfinity;
-            for (int frame = 0; frame < 240; ++frame) {
-                Eyes().SteerToward(jaws, place);
-                nearest = std::min(nearest, glm::distance(jaws.Position(), place));
+            for (int frame = 0; frame < 240 && jaws; ++frame) {
+                Eyes().SteerToward(*jaws, place);
+                if (jaws) nearest = std::min(nearest, glm::distance(jaws->Position(), place));
             }
             EXPECT_TRUE(Treatment::IsCured(nail));
             EXPECT_LT(nearest, 0.06f) << "the jaws cut within 0.12, and a person's aim is no better than half that";
