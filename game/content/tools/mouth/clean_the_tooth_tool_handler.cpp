@@ -71,7 +71,7 @@ void CleanTheToothToolHandler::OnTargetDisease() {
         const Vec2 up{0, kHintDrop * Canvas::ScreenArea().Size().y};
         // Held, the brush moves with drags up alone, and looks stuck to one that goes any other way.
         if (auto* slide = slideHandTutorial_.ShowSlide(*tutorialService_, tooth, tooth + up)) {
-            slide->SetText("Drag up to pull the bad tooth out");
+            slide->SetText("Drag up to pull the germ out");
         }
     }
 }
