@@ -106,7 +106,7 @@ TEST_F(Hints, ToolsWhoseGestureTheHandCannotTellSayItInWords) {
         {"data/mouth/mouth", R"([{"disease": "data/mouth/bad_tooth", "spawnIndices": [2, 5]}])", "brush", "Drag up"},
         {"data/mouth/mouth", R"([{"disease": "data/mouth/cavity", "spawnIndices": [6]}])", "Rub", ""},
         {"data/mouth/mouth", R"([{"disease": "data/mouth/curing", "spawnIndices": [6]}])", "Hold the light", ""},
-        {"data/nails/fingers", R"([{"disease": "data/nails/long", "spawnIndices": [0, 1, 2]}])", "right through", ""},
+        {"data/nails/fingers", R"([{"disease": "data/nails/long", "spawnIndices": [0, 1, 2]}])", "Sweep through", ""},
         {"data/nails/toes", R"([{"disease": "data/nails/ingrown", "spawnIndices": [7, 6]}])", "Grab", "Pull up"},
     };
     const auto words = [] {
