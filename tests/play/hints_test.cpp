@@ -135,6 +135,10 @@ TEST_F(Hints, ToolsWhoseGestureTheHandCannotTellSayItInWords) {
         ASSERT_TRUE(isHeld());
         GetHand().Wait(0.5s);
         EXPECT_THAT(words(), ::testing::HasSubstr(onHold));
+        for (const auto* slide : Scenes::FindAll<SlideHandTutorial>()) {
+            if (slide->GetText().find(onHold) == std::string::npos) continue;
+            EXPECT_GT(slide->To().y, slide->AppearPositions().front().y + 50) << "the hand that says up goes up";
+        }
         GetHand().Lift();
     }
 }
