@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "game/content/tools/inner_ear/ear_tools.h"
+#include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
 #include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/tools/tool_handler_base.h"
@@ -90,6 +91,56 @@ TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLift
     GetHand().Lift();
     GetHand().Wait(0.5s);
     EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
+}
+
+// Where the hand alone reads as a tap or a drop, or the tool looks stuck once it holds, the hint says in words the
+// gesture that works: as the tool comes, and again once it holds.
+TEST_F(Hints, ToolsWhoseGestureTheHandCannotTellSayItInWords) {
+    struct Case {
+        std::string_view organ;
+        std::string_view step;
+        std::string_view atStart;
+        std::string_view onHold;  ///< Empty for a tool whose hint says nothing new once it holds.
+    };
+    const Case cases[] = {
+        {"data/mouth/mouth", R"([{"disease": "data/mouth/bad_tooth", "spawnIndices": [2, 5]}])", "brush", "Drag up"},
+        {"data/mouth/mouth", R"([{"disease": "data/mouth/cavity", "spawnIndices": [6]}])", "Rub", ""},
+        {"data/mouth/mouth", R"([{"disease": "data/mouth/curing", "spawnIndices": [6]}])", "Hold the light", ""},
+        {"data/nails/fingers", R"([{"disease": "data/nails/long", "spawnIndices": [0, 1, 2]}])", "Sweep through", ""},
+        {"data/nails/toes", R"([{"disease": "data/nails/ingrown", "spawnIndices": [7, 6]}])", "Grab", "Pull up"},
+    };
+    const auto words = [] {
+        std::string shown;
+        for (const auto* hint : Scenes::FindAll<BaseHandTutorial>()) shown += hint->GetText() + "|";
+        return shown;
+    };
+    for (const auto& [organ, step, atStart, onHold] : cases) {
+        SCOPED_TRACE(step);
+        Launch();
+        DefineLevel(step, organ);
+        EnterLevel();
+        GetHand().Wait(2.5s);
+        EXPECT_THAT(words(), ::testing::HasSubstr(atStart));
+        if (onHold.empty()) continue;
+        const auto& tool = *Scenes::FindFirst<ToolHandler>();
+        const auto isHeld = [&tool] {
+            if (const auto* brush = dynamic_cast<const CleanTheToothToolHandler*>(&tool)) return brush->Targeting();
+            const auto* base = dynamic_cast<const ToolHandlerBase*>(&tool);
+            return base && base->LockedDisease();
+        };
+        Treatment treatment(GetHand(), tool);
+        for (int frame = 0; frame < 600 && !isHeld(); ++frame) {
+            treatment.SteerToward(treatment.NearestAilment()->GetNode().Position());
+        }
+        ASSERT_TRUE(isHeld());
+        GetHand().Wait(0.5s);
+        EXPECT_THAT(words(), ::testing::HasSubstr(onHold));
+        for (const auto* slide : Scenes::FindAll<SlideHandTutorial>()) {
+            if (slide->GetText().find(onHold) == std::string::npos) continue;
+            EXPECT_GT(slide->To().y, slide->AppearPositions().front().y + 50) << "the hand that says up goes up";
+        }
+        GetHand().Lift();
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ public:
     /// A hand that traces a figure eight.
     EightSlideHandTutorial* ShowEight(TutorialService& tutorials, Vec2 position = {});
     /// `drop` is a share of the screen's height.
-    void ShowEightBelowCenter(TutorialService& tutorials, float drop);
+    EightSlideHandTutorial* ShowEightBelowCenter(TutorialService& tutorials, float drop);
     void ShowTap(TutorialService& tutorials, Vec2 position);
     /// A bubble with `text`, and no hand.
     void ShowText(TutorialService& tutorials, const std::string& text, Vec2 position);

@@ -41,8 +41,8 @@ EightSlideHandTutorial* HandHint::ShowEight(TutorialService& tutorials, Vec2 pos
     return eight;
 }
 
-void HandHint::ShowEightBelowCenter(TutorialService& tutorials, float drop) {
-    ShowEight(tutorials, {0, -drop * Canvas::ScreenArea().Size().y});
+EightSlideHandTutorial* HandHint::ShowEightBelowCenter(TutorialService& tutorials, float drop) {
+    return ShowEight(tutorials, {0, -drop * Canvas::ScreenArea().Size().y});
 }
 
 void HandHint::ShowTap(TutorialService& tutorials, Vec2 position) {

@@ -7,6 +7,7 @@
 #include "game/content/organs/mouth_organ_handler.h"
 #include "game/core/audio/sound_component.h"
 #include "game/core/input/input_manager.h"
+#include "game/levels/hints/hand_tutorials.h"
 
 namespace Sanavel {
 namespace {
@@ -67,8 +68,11 @@ void CleanTheToothToolHandler::OnTargetDisease() {
     if (!std::exchange(upTutorialPlayed_, true)) {
         // Up from the tooth, where the player looks: a rub to and fro does not pull.
         const Vec2 tooth = WorldToCanvas(targetedDisease_->GetNode().Position());
-        slideHandTutorial_.ShowSlide(*tutorialService_, tooth,
-                                     tooth + Vec2(0, kHintDrop * Canvas::ScreenArea().Size().y));
+        const Vec2 up{0, kHintDrop * Canvas::ScreenArea().Size().y};
+        // Held, the brush moves with drags up alone, and looks stuck to one that goes any other way.
+        if (auto* slide = slideHandTutorial_.ShowSlide(*tutorialService_, tooth, tooth + up)) {
+            slide->SetText("Drag up to pull the germ out");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/audio/sound_component.h"
 #include "game/core/signals.h"
 #include "game/core/utils/haptics.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/steps/mini_game_step.h"
 
 namespace Sanavel {
@@ -17,6 +18,7 @@ constexpr float kHapticPeriod = 0.01f;
 void MouthTool::Describe(Fields<MouthTool>& f) {
     f.Base<AdvancedToolHandlerBase>();
     f.Optional("upDragShare", &MouthTool::upDragShare_);
+    f.Optional("hintText", &MouthTool::hintText_);
 }
 
 void MouthTool::OnStart() {
@@ -45,7 +47,8 @@ MouthOrganHandler& MouthTool::Mouth() const {
 
 void MouthTool::ShowEightHint() {
     if (GetNode().GetComponent<OpeningHint>()) return;  // It shows the gesture over the ailment instead.
-    eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
+    auto* eight = eightSlideHandTutorial_.ShowEightBelowCenter(*tutorialService_, kHintDrop);
+    if (eight && !hintText_.empty()) eight->SetText(hintText_);
 }
 
 void MouthTool::PlayHaptic(float amplitude) {

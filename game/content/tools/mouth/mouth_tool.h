@@ -37,6 +37,7 @@ private:
     /// How many times as far as a drag across the screen a drag up or down it moves the tool: more than 1 for a tool
     /// that moves over a surface that the camera sees at a slant, so that it keeps pace with the finger both ways.
     float upDragShare_ = 1;
+    std::string hintText_;  ///< Shown with the figure eight: what the gesture alone cannot tell.
 };
 
 /// A tool whose loop fades out on its own, instead of being cut off when the tool goes.

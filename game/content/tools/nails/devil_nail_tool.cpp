@@ -3,6 +3,7 @@
 #include "game/content/diseases/nails/nail_diseases.h"
 #include "game/core/input/input_manager.h"
 #include "game/core/utils/haptics.h"
+#include "game/levels/hints/hand_tutorials.h"
 
 namespace Sanavel {
 namespace {
@@ -113,7 +114,10 @@ void DevilNailTool::OnTouchUp() {
 }
 
 void DevilNailTool::CreateSlideTutorialHandler() {
-    slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0, -0.1f}, {0, 0});
+    // The hold alone moves nothing that the player sees: the curl comes out only after a long pull.
+    if (auto* slide = slideHandTutorial_.ShowSlideAcrossScreen(*tutorialService_, {0, -0.1f}, {0, 0})) {
+        slide->SetText("Pull up");
+    }
 }
 
 }  // namespace Sanavel
