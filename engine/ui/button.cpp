@@ -63,6 +63,13 @@ void Button::OnPointerDown(const PointerEvent&) {
     isPressed_ = TakesPress();
 }
 
+void Button::OnPointerUp(const PointerEvent&) {
+    isPressed_ = false;
+    // A finger still tapping at what was there before waits it out again, so that a rhythm kept up over it never
+    // lands on it.
+    if (!pressBeganSettled_ && inSightSince_) inSightSince_ = Time::UnscaledNow();
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
     if (pressBeganSettled_ && AcceptsClicks()) Click();
 }

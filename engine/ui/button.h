@@ -20,8 +20,9 @@ public:
     /// Where a finger can click it now, in screen pixels: none while it is hidden, covered or switched off, and none
     /// until it has been in sight for a moment.
     std::optional<Vec2> TapPoint() const;
-    /// Whether it has been in sight, uncovered, for a moment. It answers only a press that began after then, so that
-    /// the taps meant for what was there before do not land on it.
+    /// Whether it has been in sight, uncovered, for a moment, and as long again since a finger lifted from a press that
+    /// came before then. It answers only a press that began after then, so that the taps meant for what was there
+    /// before do not land on it.
     bool HasSettled() const;
     /// Whether a press beginning now would click it.
     bool TakesPress() const { return AcceptsClicks() && HasSettled(); }
@@ -35,7 +36,7 @@ public:
     Color DrawnTint() const { return interactable_ ? Color{} : disabledColor_; }
 
     void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override { isPressed_ = false; }
+    void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
     AuthoredEvent OnClick;

@@ -150,6 +150,16 @@ TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
             cover.SetActive(false);
             Tap(*root);
         },
+        // Taps in a gauge's rhythm go on over it: a fifth of a second down, a third up.
+        [&] {
+            show(1);
+            for (int tap = 0; tap < 8; ++tap) {
+                Input::InjectDown(0, point);
+                runtime.StepFor(0.2s);
+                Input::InjectUp(0, point);
+                runtime.StepFor(0.3s);
+            }
+        },
     };
     for (const auto& tapAtOnce : cases) {
         tapAtOnce();
