@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -270,6 +272,23 @@ TEST_F(NailTools, OnATurnedBaseOnlyASidewaysDragMovesTheScissors) {
 
     GetHand().Drag({-100, 0});
     EXPECT_GT(nail->CurrentProgress(), 0.2f);
+}
+
+TEST_F(NailTools, OneDragMovesTheSplintAsFarAtEitherFrameRate) {
+    std::map<int, float> moved;
+    for (const int fps : {30, 60}) {
+        Launch({}, {.fps = fps});
+        Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
+        const Node& base = Tool<BunionCorrectorTool>().MovementBase();
+        GetHand().Press(Hand::Center());
+        GetHand().Wait(0.3s);
+        const float before = base.Position().z;
+        GetHand().Drag({40, 0});
+        moved[fps] = std::abs(base.Position().z - before);
+        GetHand().Lift();
+    }
+    ASSERT_GT(moved[60], 0.01f);
+    EXPECT_NEAR(moved[30], moved[60], 0.1f * moved[60]);
 }
 
 TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {

@@ -27,6 +27,8 @@ constexpr float kLockingSensitivity = 0.055f;
 constexpr float kClosingWithoutHint = 0.4f;
 
 constexpr Seconds kHintLoop = 0.5s;
+/// A frame's drag counts as at 60 frames a second, so that the brace goes as far for one drag at any frame rate.
+constexpr float kFrameTime = 1.f / 60;
 constexpr Seconds kHintFade = 0.5s;
 
 }  // namespace
@@ -138,7 +140,7 @@ void BunionCorrectorTool::FlyTo(Vec3 position, Vec3 angles, Seconds duration) {
 
 void BunionCorrectorTool::MoveTool(Vec3 scaledDelta) {
     Vec3 position = MovementBase().Position();
-    position.z = slack_.Move(0, position.z, Time::Delta() * scaledDelta.x * currentSpeed_ * kSlideGain, xClamp_);
+    position.z = slack_.Move(0, position.z, kFrameTime * scaledDelta.x * currentSpeed_ * kSlideGain, xClamp_);
     MovementBase().SetPosition(position);
     CalculateDistance();
 }
@@ -169,7 +171,7 @@ int BunionCorrectorTool::CalculateBlendShapeCount() const {
 
 void BunionCorrectorTool::BandageStep(Vec2 delta) {
     if (delta.x >= 0) return bandageSoundComponent_->Stop();
-    bandageLerpValue_ += delta.x * Time::Delta() * kBandageSensitivity;
+    bandageLerpValue_ += delta.x * kFrameTime * kBandageSensitivity;
     // Before the bandages, whose last turn brings up the next hint.
     if (bandageLerpValue_ <= kWeightWithoutHint) DismissHint();
     SetBandageValue(bandageLerpValue_);
@@ -199,7 +201,7 @@ void BunionCorrectorTool::OnLockingState() {
 
 void BunionCorrectorTool::LockingStep(Vec2 delta) {
     if (delta.y <= 0) return StopLoops();
-    lockingLerpValue_ += delta.y * Time::Delta() * kLockingSensitivity;
+    lockingLerpValue_ += delta.y * kFrameTime * kLockingSensitivity;
     SetCorrectorDuration(lockingLerpValue_);
     Haptics::PlayMediumHaptic();
     if (lockingLerpValue_ > kClosingWithoutHint) DismissHint();
