@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
+#include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/tools/tool_service.h"
 
 namespace App {
@@ -36,6 +37,18 @@ protected:
     void EnterLevel() {
         application->Start();
         if (!player->Advance()) throw std::runtime_error(Report());
+    }
+
+    /// Touches at `point` and lets go as a player who then waits does; the slide hint that has come back after `idle`,
+    /// if any. No slide may show in the first second after the lift.
+    const SlideHandTutorial* SlideAfterAnIdle(Vec2 point, Seconds idle) {
+        GetHand().Press(point);
+        GetHand().Wait(0.3s);
+        GetHand().Lift();
+        GetHand().Wait(1s);
+        EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not while the player acts";
+        GetHand().Wait(idle);
+        return Scenes::FindFirst<SlideHandTutorial>();
     }
 
     /// A service as the running level sees it.

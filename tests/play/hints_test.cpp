@@ -35,13 +35,7 @@ TEST_F(Hints, ACanalToolShowsTheWayToTheNearestAilmentAgainWhileThePlayerIdles) 
     DefineLevel(R"([{"disease": "data/inner_ear/wax", "spawnIndices": [1, 5]}])", "data/inner_ear/canal");
     EnterLevel();
     GetHand().Wait(2.5s);
-    GetHand().Press();
-    GetHand().Wait(0.3s);
-    GetHand().Lift();
-    GetHand().Wait(1s);
-    EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not at once";
-    GetHand().Wait(2.5s);
-    const auto* way = Scenes::FindFirst<SlideHandTutorial>();
+    const auto* way = SlideAfterAnIdle(GetHand().GripPoint(), 2.5s);
     ASSERT_TRUE(way);
     const auto* spoon = Scenes::FindFirst<EarWaxTool>();
     const DiseaseHandler* wax = spoon->NearestUntreated();

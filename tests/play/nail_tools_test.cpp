@@ -37,6 +37,18 @@ protected:
         }
         return Tool().LockedDisease();
     }
+    /// The one slide hint a moment after a lock, which must start on the held `nail` as the screen shows it.
+    SlideHandTutorial* SlideFrom(const DiseaseHandler& nail) {
+        GetHand().Wait(0.1s);
+        const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail.GetNode().Position()));
+        const auto hints = Scenes::FindAll<SlideHandTutorial>();
+        if (hints.size() != 1) {
+            ADD_FAILURE() << hints.size() << " slide hints";
+            return nullptr;
+        }
+        EXPECT_LT(glm::length(hints[0]->AppearPosition() - seen), 20) << "from the nail";
+        return hints[0];
+    }
     static MeshRenderer& MeshOf(const Component& owner) {
         return *owner.GetNode().GetComponentInChildren<MeshRenderer>();
     }
@@ -226,12 +238,9 @@ TEST_F(NailTools, TheTweezersHintShowsThePullUpFromEveryNailTheyTakeAfterTheFirs
     GetHand().Wait(2.5s);
     const auto nail = LockNearest();
     ASSERT_TRUE(nail);
-    GetHand().Wait(0.1s);
-    const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
-    const auto hints = Scenes::FindAll<SlideHandTutorial>();
-    ASSERT_EQ(hints.size(), 1u);
-    EXPECT_LT(glm::length(hints[0]->AppearPosition() - seen), 20) << "from the nail";
-    EXPECT_GT(hints[0]->To().y, hints[0]->AppearPosition().y + 150) << "upward";
+    auto* hint = SlideFrom(*nail);
+    ASSERT_TRUE(hint);
+    EXPECT_GT(hint->To().y, hint->AppearPosition().y + 150) << "upward";
     GetHand().Lift();
 }
 
@@ -245,13 +254,10 @@ TEST_F(NailTools, TheScissorsHintShowsTheLeftwardStrokeFromTheNailTheyHaveTaken)
         Enter(step, "data/nails/fingers");
         const auto nail = LockNearest();
         ASSERT_TRUE(nail);
-        GetHand().Wait(0.1s);
-        const Vec2 seen = Canvas::FromScreen(Treatment::ScreenPoint(nail->GetNode().Position()));
-        const auto hints = Scenes::FindAll<SlideHandTutorial>();
-        ASSERT_EQ(hints.size(), 1u);
-        const Vec2 from = hints[0]->AppearPosition();
-        const Vec2 to = hints[0]->To();
-        EXPECT_LT(glm::length(from - seen), 20) << "from the nail";
+        auto* hint = SlideFrom(*nail);
+        ASSERT_TRUE(hint);
+        const Vec2 from = hint->AppearPosition();
+        const Vec2 to = hint->To();
         EXPECT_LT(to.x, from.x - 150) << "leftward";
         EXPECT_LT(std::abs(to.y - from.y), 1);
         GetHand().Lift();

@@ -93,13 +93,7 @@ TEST_F(OuterEar, EachToolShowsItsPullAgainWhenThePlayerWaitsBeforeTheWorkIsDone)
         ASSERT_TRUE(first);
         const Vec2 way = first->To();
         EXPECT_THAT(first->GetText(), ::testing::HasSubstr(words));
-        GetHand().Press(Hand::Center() + Vec2(0, 300));
-        GetHand().Wait(0.3s);
-        GetHand().Lift();
-        GetHand().Wait(1s);
-        EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not while the player acts";
-        GetHand().Wait(2s);
-        const auto* again = Scenes::FindFirst<SlideHandTutorial>();
+        const auto* again = SlideAfterAnIdle(Hand::Center() + Vec2(0, 300), 2s);
         ASSERT_TRUE(again);
         EXPECT_LT(glm::distance(again->To(), way), 1) << "the same way";
         EXPECT_THAT(again->GetText(), ::testing::HasSubstr(words));
