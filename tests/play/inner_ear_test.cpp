@@ -63,23 +63,38 @@ struct Window {
 
 class CanalTurn : public InnerEar, public ::testing::WithParamInterface<Window> {};
 
-// What the finger does around the canal, the tip does, so that a person can aim it on any screen.
-TEST_P(CanalTurn, TheTipKeepsToTheFingersTurnAroundTheCanal) {
+// The tip goes the finger's way, as far as the finger goes, so that a person can aim it on any screen.
+TEST_P(CanalTurn, TheTipGoesTheFingersWayWhereverTheFingerIs) {
     Launch([](Options& options) { options.size = GetParam().size; }, {.fps = GetParam().fps});
     const auto& spoon = Enter<EarWaxTool>("wax", "[0]");
     const Node& tip = spoon.Tip();
+    const auto radius = [&tip] { return Treatment::ScreenPoint(tip.Position()) - Axis(tip.Position()); };
+
+    // A finger on the tip, taken around the canal, keeps it under itself.
+    GetHand().Press(Axis(tip.Position()) + radius());
+    GetHand().Drag({0, 1});
+    GetHand().Wait(1s);  // Until the tip is at the wax's depth, where it is seen nearer the axis.
+    GetHand().Drag((Axis(tip.Position()) + radius() - GetHand().Position()) / Hand::Scale());
     const float before = Bearing(tip.Position());
-    const Vec2 axis = Axis(tip.Position());
-    const Vec2 outward = Treatment::ScreenPoint(tip.Position()) - axis;
-    GetHand().Press(axis + outward * 1.3f);
     DragAround(tip.Position(), 70);
     EXPECT_NEAR(DeltaAngle(before, Bearing(tip.Position())), 70, 4);
     DragAround(tip.Position(), -40);
     EXPECT_NEAR(DeltaAngle(before, Bearing(tip.Position())), 30, 4);
 
+    // A stroke across the tip's radius moves the tip the stroke's way, from beyond the tip as from the far side of
+    // the canal.
+    for (const float side : {1.5f, -1.5f}) {
+        const Vec2 from = Treatment::ScreenPoint(tip.Position());
+        const Vec2 way = Normalized(Vec2(-radius().y, radius().x));
+        GetHand().Press(Axis(tip.Position()) + radius() * side);
+        GetHand().Drag(way * 40.f);
+        const float along = glm::dot(Treatment::ScreenPoint(tip.Position()) - from, way) / Hand::Scale();
+        EXPECT_NEAR(along, 40, 6) << "finger at " << side << " times the tip's radius";
+    }
+
     // Straight out from the canal turns nothing.
     const float now = Bearing(tip.Position());
-    GetHand().Drag(Normalized(GetHand().Position() - axis) * 80.f);
+    GetHand().Drag(Normalized(radius()) * 80.f);
     EXPECT_NEAR(DeltaAngle(now, Bearing(tip.Position())), 0, 1);
 }
 

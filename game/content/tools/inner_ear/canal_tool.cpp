@@ -21,11 +21,9 @@ float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip) {
     // The axis where it passes the tip's depth, which is where the tip is seen to turn about.
     const Vec2 axis = camera.WorldToScreenPoint({center.x, center.y, tip.z});
     const Vec2 tipRadius = Vec2(camera.WorldToScreenPoint(tip)) - axis;
-    Vec2 fingerRadius = InputManager::TouchPos() - drag - axis;
-    const float reach = std::max(glm::length(tipRadius), glm::length(fingerRadius));
+    const float reach = glm::length(tipRadius);
     if (reach < 1) return 0;
-    if (glm::length(fingerRadius) < 1) fingerRadius = tipRadius;
-    const Vec2 outward = Normalized(fingerRadius);
+    const Vec2 outward = tipRadius / reach;
     const float across = outward.x * drag.y - outward.y * drag.x;
     return glm::degrees(across / reach);
 }

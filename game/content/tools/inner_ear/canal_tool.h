@@ -8,10 +8,10 @@ class Camera;
 
 namespace Sanavel {
 
-/// The degrees by which this frame's drag turns a tool around the canal's axis through `center`: as far as the finger
-/// has turned about that axis where the screen shows it, so that a tip at `tip` keeps to the finger's bearing, in any
-/// window and at any frame rate. A finger nearer the axis than the tip is drawn counts as if it were as far out as the
-/// tip, so that small moves in the middle do not spin the tool. Positive is anticlockwise on the screen.
+/// The degrees by which this frame's drag turns a tool around the canal's axis through `center`: the share of the
+/// drag across the radius on which the screen shows the tip at `tip`, taken as far along the tip's ring, so that the tip
+/// goes the finger's way wherever on the screen the finger is, in any window and at any frame rate. Positive is
+/// anticlockwise on the screen.
 float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip);
 
 /// Brings back the way from a tool to the nearest ailment, as a sliding hand, once the finger has been off the screen
