@@ -9,8 +9,8 @@ class Camera;
 namespace Sanavel {
 
 /// The degrees by which this frame's drag turns a tool around the canal's axis through `center`: the share of the
-/// drag across the radius on which the screen shows the tip at `tip`, taken as far along the tip's ring, so that the tip
-/// goes the finger's way wherever on the screen the finger is, in any window and at any frame rate. Positive is
+/// drag across the radius on which the screen shows the tip at `tip`, taken as far along the tip's ring, so that the
+/// tip goes the finger's way wherever on the screen the finger is, in any window and at any frame rate. Positive is
 /// anticlockwise on the screen.
 float CanalDragTurn(const Camera& camera, Vec3 center, Vec3 tip);
 
