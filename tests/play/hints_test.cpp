@@ -88,22 +88,30 @@ TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLift
     EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
 }
 
-// A hint near a side of the screen, or whose hand slides toward it, keeps the whole of its words on the screen.
-TEST_F(Hints, AHintsWordsStayWhollyOnTheScreenNearItsSides) {
+// A hint near a side of the screen, or whose hand slides toward it, keeps the whole of its words on the screen, and so
+// does one whose words are long.
+TEST_F(Hints, AHintsWordsStayWhollyOnTheScreen) {
+    const auto isOnScreen = [](const BaseHandTutorial& hint) {
+        const auto words = hint.WordsArea();
+        const Rect screen = Canvas::ScreenArea();
+        return words && words->min.x >= screen.min.x && words->max.x <= screen.max.x;
+    };
+    DefineLevel(R"([{"disease": "data/mouth/tartar", "spawnIndices": [9, 10, 12, 17]}])", "data/mouth/mouth");
     EnterLevel();
-    auto& tutorials = Service<TutorialService>();
-    const Rect screen = Canvas::ScreenArea();
+    GetHand().Wait(2.5s);
+    const auto hints = Scenes::FindAll<BaseHandTutorial>();
+    const auto long_ = std::ranges::find_if(hints, [](const auto* hint) { return hint->GetText().size() > 20; });
+    ASSERT_NE(long_, hints.end());
+    EXPECT_TRUE(isOnScreen(**long_)) << (*long_)->GetText();
+
     HandHint hint;
     for (const float side : {-1.f, 1.f}) {
-        const Vec2 from{side * 0.4f * screen.Size().x, 0};
-        auto* slide = hint.ShowSlide(tutorials, from, from + Vec2(side * 200, 100));
+        const Vec2 from{side * 0.4f * Canvas::ScreenArea().Size().x, -300};
+        auto* slide = hint.ShowSlide(Service<TutorialService>(), from, from + Vec2(side * 200, 100));
         ASSERT_TRUE(slide);
-        slide->SetText("Drag up to pull the germ out");
+        slide->SetText("Drag up");
         GetHand().Wait(0.6s);
-        const auto area = slide->BubbleArea();
-        ASSERT_TRUE(area) << side;
-        EXPECT_GE(area->min.x, screen.min.x) << side;
-        EXPECT_LE(area->max.x, screen.max.x) << side;
+        EXPECT_TRUE(isOnScreen(*slide)) << side;
     }
     hint.Dismiss();
 }

@@ -21,6 +21,12 @@ constexpr Seconds kBubblePunchTime = 0.1s;
 /// Between the text bubble and the screen's side, in canvas units.
 constexpr float kBubbleInset = 16;
 
+/// The rectangle of an interface node, placed with its parent's pivot at `parentPivot`.
+Rect AreaAt(const RectTransform& rect, Vec2 parentPivot) {
+    const Vec2 pivot = parentPivot + Vec2(rect.GetNode().LocalPosition());
+    return {pivot + rect.Area().min, pivot + rect.Area().max};
+}
+
 }  // namespace
 
 void BaseHandTutorial::Describe(Fields<BaseHandTutorial>& f) {
@@ -62,22 +68,23 @@ Vec2 BaseHandTutorial::HandOffset() const {
     return handContainer_ ? Vec2(handContainer_->LocalPosition()) : Vec2();
 }
 
-std::optional<Rect> BaseHandTutorial::BubbleArea() const {
-    if (!textArea_ || !textArea_->GetNode().IsActiveInHierarchy()) return std::nullopt;
-    const RectTransform& bubble = textArea_->GetRect();
-    const Vec2 pivot = UiRect()->AnchoredPosition() + bubble.AnchoredPosition();
-    return Rect{pivot + bubble.Area().min, pivot + bubble.Area().max};
+std::optional<Rect> BaseHandTutorial::WordsArea() const {
+    if (!textArea_ || !textLabel_ || !textArea_->GetNode().IsActiveInHierarchy()) return std::nullopt;
+    const Vec2 bubble = UiRect()->AnchoredPosition() + Vec2(textArea_->GetNode().LocalPosition());
+    return AreaAt(textLabel_->GetRect(), bubble);
 }
 
 void BaseHandTutorial::KeepBubbleOnScreen() {
-    const std::optional<Rect> area = BubbleArea();
-    if (!area) return;
-    const Rect screen = Canvas::ScreenArea();
-    const float left = screen.min.x + kBubbleInset - area->min.x;
-    const float right = screen.max.x - kBubbleInset - area->max.x;
-    // A bubble wider than the screen keeps its start in view.
-    const float shift = left > 0 ? left : std::min(right, 0.f);
+    if (!textArea_ || !textArea_->GetNode().IsActiveInHierarchy()) return;
     RectTransform& bubble = textArea_->GetRect();
+    const Rect area = AreaAt(bubble, UiRect()->AnchoredPosition());
+    const Rect screen = Canvas::ScreenArea();
+    float shift = screen.Center().x - area.Center().x;
+    if (area.Size().x <= screen.Size().x - 2 * kBubbleInset) {
+        const float left = screen.min.x + kBubbleInset - area.min.x;
+        const float right = screen.max.x - kBubbleInset - area.max.x;
+        shift = left > 0 ? left : std::min(right, 0.f);
+    }
     bubble.SetAnchoredPosition(bubble.AnchoredPosition() + Vec2(shift, 0));
 }
 

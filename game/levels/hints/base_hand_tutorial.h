@@ -60,8 +60,8 @@ public:
     float HandAlpha() const;
     /// Where the hand has got to on its way, in canvas units from where it appeared.
     Vec2 HandOffset() const;
-    /// Where the text bubble is, in canvas units from the screen's centre; none while it shows no text.
-    std::optional<Rect> BubbleArea() const;
+    /// Where the words of its bubble are, in canvas units from the screen's centre; none while it shows no text.
+    std::optional<Rect> WordsArea() const;
 
     /// For a pool: each stops the hint and makes it as new.
     void OnSpawn() { Reset(); }
@@ -110,7 +110,8 @@ protected:
     void PressShadow(Sequence loop, bool isDown) const;
     float PressedScale(bool isDown) const;
     bool HasText() const;
-    /// Shifts the text bubble sideways, if need be, so that the whole of it is on the screen.
+    /// Shifts the text bubble sideways, if need be, so that the whole of it is on the screen, or else, for one wider
+    /// than the screen, its words.
     void KeepBubbleOnScreen();
 
     Handle<Image> handImage_;
