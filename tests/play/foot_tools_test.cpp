@@ -69,10 +69,41 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
     GetHand().Drag({60, 120});
     EXPECT_EQ(brick->CurrentProgress(), 0);
     GetHand().Move({0, -Hand::kFastest});
-    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk of one frame counts as five pixels";
+    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 30, 0.001f) << "a jerk of one frame counts as five pixels";
     GetHand().Drag({0, -200}, 250);
     EXPECT_TRUE(Treatment::IsCured(brick));
 }
+
+/// A pull tool's step on a low spot, at a window size and frame rate of a slow device.
+struct LowPull {
+    const char* name;
+    const char* steps;
+    glm::ivec2 size;
+};
+
+class ALowPull : public FootTools, public testing::WithParamInterface<LowPull> {};
+
+// A grip low on the heel leaves a short way down to the advert banner, and a slow device sees few frames of it, each
+// of which counts for at most five pixels: one unhurried pull over that way must still be enough.
+TEST_P(ALowPull, FreesItsAilmentInOnePullThatEndsAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam().size; }, {.fps = 20});
+    Enter(GetParam().steps, "data/foot/sole_king");
+    const auto ailment = Eyes().NearestAilment();
+    while (!Tool().LockedDisease()) Eyes().SteerToward(Tool().MovementBase(), ailment->GetNode().Position());
+    GetHand().Lift();
+    const float scale = static_cast<float>(GetParam().size.x) / 540;
+    GetHand().Press(Treatment::ScreenPoint(ailment->GetNode().Position()));
+    GetHand().Drag({0, -150 * scale}, 300 * scale);
+    EXPECT_TRUE(Treatment::IsCured(ailment)) << ailment->CurrentProgress();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ALowPull,
+    testing::Values(LowPull{"Pliers", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {540, 960}},
+                    LowPull{"PliersLarge", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {1080, 1920}},
+                    LowPull{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {540, 960}},
+                    LowPull{"MagnetLarge", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {1080, 1920}}),
+    [](const testing::TestParamInfo<LowPull>& info) { return info.param.name; });
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
