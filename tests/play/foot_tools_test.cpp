@@ -1,3 +1,4 @@
+#include "app/playtest/framing.h"
 #include "engine/paint/paintable_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -104,6 +105,38 @@ INSTANTIATE_TEST_SUITE_P(
                     LowPull{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {540, 960}},
                     LowPull{"MagnetLarge", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {1080, 1920}}),
     [](const testing::TestParamInfo<LowPull>& info) { return info.param.name; });
+
+class TightShoes : public FootTools, public testing::WithParamInterface<glm::ivec2> {};
+
+// A player takes the magnet by its stick, just below its bend, and the whole of its way to a pin must lie within its
+// limits: held at a limit, it stays while the finger goes on into the advert banner.
+TEST_P(TightShoes, LetTheMagnetReachEveryPinWithTheFingerAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam(); });
+    PrepareLevelSet("data/levels/bunion_tight_shoes");
+    EnterLevel();
+    GetHand().Wait(0.5s);
+    const float bannerTop = Framing::PlayArea().min.y;
+    for (int grip = 0; grip < 4; ++grip) {
+        const auto pin = Eyes().NearestAilment();
+        const Framing::Sight sight = Framing::See(Tool());
+        Vec2 hold = sight.point;
+        for (const Vec2& point : sight.head) hold = point.y < hold.y ? point : hold;
+        hold.y -= 50 * static_cast<float>(GetParam().x) / 540;
+        GetHand().Press(hold);
+        float lowest = hold.y;
+        for (int step = 0; !Tool().LockedDisease(); ++step) {
+            ASSERT_LT(step, 200) << "pin at " << Treatment::ScreenPoint(pin->GetNode().Position()).y;
+            Eyes().SteerToward(Tool().MovementBase(), pin->GetNode().Position());
+            lowest = std::min(lowest, GetHand().Position().y);
+        }
+        EXPECT_GE(lowest, bannerTop) << "held at " << hold.y << ", pin at " << Treatment::ScreenPoint(pin->GetNode().Position()).y;
+        GetHand().Drag({0, -60 * static_cast<float>(GetParam().x) / 540});
+        ASSERT_TRUE(Treatment::IsCured(pin));
+        GetHand().Lift();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TightShoes, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}));
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
