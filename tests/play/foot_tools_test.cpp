@@ -129,7 +129,8 @@ TEST_P(TightShoes, LetTheMagnetReachEveryPinWithTheFingerAboveTheBanner) {
             Eyes().SteerToward(Tool().MovementBase(), pin->GetNode().Position());
             lowest = std::min(lowest, GetHand().Position().y);
         }
-        EXPECT_GE(lowest, bannerTop) << "held at " << hold.y << ", pin at " << Treatment::ScreenPoint(pin->GetNode().Position()).y;
+        EXPECT_GE(lowest, bannerTop) << "held at " << hold.y << ", pin at "
+                                     << Treatment::ScreenPoint(pin->GetNode().Position()).y;
         GetHand().Drag({0, -60 * static_cast<float>(GetParam().x) / 540});
         ASSERT_TRUE(Treatment::IsCured(pin));
         GetHand().Lift();
