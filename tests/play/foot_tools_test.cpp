@@ -139,6 +139,37 @@ TEST_P(TightShoes, LetTheMagnetReachEveryPinWithTheFingerAboveTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(, TightShoes, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}));
 
+// Caps grow close together, so most of the foot lies near one: the blades must keep with the finger there too, or a
+// player cannot see where they cut.
+TEST_F(FootTools, TheScissorsKeepUpWithAFingerAmongTheCaps) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [1, 2, 4, 8, 12, 14, 15, 16, 17]}])",
+          "data/foot/sole_king");
+    const auto seen = [] { return Treatment::ScreenPoint(Tool().WorkingPoint().Position()); };
+    Hand& hand = GetHand();
+    hand.Press(seen());
+    float finger = 0, blades = 0;
+    for (const Vec2& stroke : {Vec2{120, 0}, Vec2{0, 120}, Vec2{-120, 0}, Vec2{0, 120}, Vec2{120, 0}}) {
+        const Vec2 tool = seen(), pointer = hand.Position();
+        hand.Drag(stroke * Hand::Scale(), 150 * Hand::Scale());
+        finger += glm::distance(hand.Position(), pointer);
+        blades += glm::distance(seen(), tool);
+    }
+    EXPECT_GE(blades / finger, 0.9f);
+    EXPECT_LE(blades / finger, 1.5f);
+}
+
+// A player aims the blades' crossing at a cap.
+TEST_F(FootTools, TheScissorsCutWhereTheirBladesCross) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [12, 1]}])", "data/foot/sole_king");
+    const auto cap = Eyes().NearestAilment();
+    const Node& crossing = *Tool().GetNode().FindDescendant("Screw");
+    for (int step = 0; !Treatment::IsCured(cap) && Eyes().SteerToward(crossing, cap->GetNode().Position()) > 4;) {
+        ASSERT_LT(++step, 300);
+    }
+    GetHand().Wait(0.1s);
+    EXPECT_TRUE(Treatment::IsCured(cap));
+}
+
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
     for (int grip = 0; grip < 3; ++grip) {

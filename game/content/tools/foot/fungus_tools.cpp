@@ -7,7 +7,9 @@ namespace Sanavel {
 namespace {
 
 constexpr SweepTool::Bands kScissorsBands{.cutBelow = 0.4f, .slowBelow = 0.6f};
-constexpr float kScissorsSlowShare = 0.4f;
+/// Caps grow so close together that most of a foot lies near one, so the blades slow only a little there: any more,
+/// and they lag so far behind the finger that a player cannot see where they cut.
+constexpr float kScissorsSlowShare = 0.8f;
 constexpr float kApproachTilt = 12;
 constexpr Seconds kTiltTime = 0.7s;
 
