@@ -170,6 +170,16 @@ TEST_F(FootTools, TheScissorsCutWhereTheirBladesCross) {
     EXPECT_TRUE(Treatment::IsCured(cap));
 }
 
+TEST_F(FootTools, TheScissorsHintTakesTheirBladesToACap) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [12, 1]}])", "data/foot/sole_king");
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    const auto canvasPoint = [](Vec3 world) { return Canvas::FromScreen(Treatment::ScreenPoint(world)); };
+    const Vec2 crossing = canvasPoint(Tool().GetNode().FindDescendant("Screw")->Position());
+    EXPECT_LT(glm::distance(hints[0]->AppearPosition(), crossing), 40);
+    EXPECT_LT(glm::distance(hints[0]->To(), canvasPoint(Eyes().NearestAilment()->HintPoint())), 40);
+}
+
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
     for (int grip = 0; grip < 3; ++grip) {

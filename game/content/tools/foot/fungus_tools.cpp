@@ -1,6 +1,7 @@
 #include "game/content/tools/foot/fungus_tools.h"
 
 #include "engine/render/particle_system.h"
+#include "game/content/tools/opening_hint.h"
 #include "game/core/utils/haptics.h"
 
 namespace Sanavel {
@@ -29,7 +30,8 @@ void ScissorsTool::Describe(Fields<ScissorsTool>& f) {
 }
 
 void ScissorsTool::OnCreate() {
-    CreateTutorialHandler();
+    // One shows the blades going onto a cap instead.
+    if (!GetNode().GetComponent<OpeningHint>()) CreateTutorialHandler();
     defaultRotation_ = baseRotationOfScissors_->EulerAngles();
 }
 
