@@ -267,6 +267,14 @@ INSTANTIATE_TEST_SUITE_P(
         FreeDrag{"Spray", R"([{"disease": "data/foot/roots", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
         FreeDrag{"File", R"([{"disease": "data/foot/callus", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
         FreeDrag{"Balm", R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"MagnetOnTheInstep",
+                 R"([{"disease": "data/foot/pin", "spawnIndices": [1]}])",
+                 "data/bunion/foot",
+                 {-150, 0}},
+        FreeDrag{"MagnetUpTheInstep",
+                 R"([{"disease": "data/foot/pin", "spawnIndices": [9]}])",
+                 "data/bunion/foot",
+                 {0, 150}},
         FreeDrag{"Dryer", R"([{"disease": "data/foot/ice", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}}),
     [](const testing::TestParamInfo<FreeDrag>& info) { return info.param.name; });
 
