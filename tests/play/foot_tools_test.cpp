@@ -180,6 +180,29 @@ TEST_F(FootTools, TheScissorsHintTakesTheirBladesToACap) {
     EXPECT_LT(glm::distance(hints[0]->To(), canvasPoint(Eyes().NearestAilment()->HintPoint())), 40);
 }
 
+class LowGerm : public FootTools, public testing::WithParamInterface<glm::ivec2> {};
+
+// The spray is held by its bottle, which must not hide behind the advert banner while its mist is on the heel.
+TEST_P(LowGerm, IsSprayedWithTheBottleAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam(); });
+    Enter(R"([{"disease": "data/foot/roots", "spawnIndices": [17, 1]}])", "data/foot/sole_king");
+    const float bannerTop = Framing::PlayArea().min.y;
+    const auto germ = Eyes().NearestAilment();
+    float hidden = 0;
+    for (int step = 0; !Treatment::IsCured(germ); ++step) {
+        ASSERT_LT(step, 300);
+        Eyes().SteerToward(germ->GetNode().Position());
+        const Framing::Sight sight = Framing::See(Tool());
+        std::vector<Vec2> bottle = sight.head;
+        bottle.insert(bottle.end(), sight.others.begin(), sight.others.end());
+        const auto below = std::ranges::count_if(bottle, [&](const Vec2& point) { return point.y < bannerTop; });
+        hidden = std::max(hidden, static_cast<float>(below) / static_cast<float>(bottle.size()));
+    }
+    EXPECT_LT(hidden, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LowGerm, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}));
+
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
     for (int grip = 0; grip < 3; ++grip) {
