@@ -3,6 +3,7 @@
 #include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
 #include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
+#include "game/levels/hints/tutorial_service.h"
 #include "game/levels/tools/tool_handler_base.h"
 #include "tests/play/game_fixture.h"
 
@@ -85,6 +86,26 @@ TEST_F(Hints, TheWayToTheToolsFirstHoldHidesUnderTheFingerAndComesBackWhenItLift
     GetHand().Lift();
     GetHand().Wait(0.5s);
     EXPECT_TRUE(Scenes::FindFirst<SlideHandTutorial>());
+}
+
+// A hint near a side of the screen, or whose hand slides toward it, keeps the whole of its words on the screen.
+TEST_F(Hints, AHintsWordsStayWhollyOnTheScreenNearItsSides) {
+    EnterLevel();
+    auto& tutorials = Service<TutorialService>();
+    const Rect screen = Canvas::ScreenArea();
+    HandHint hint;
+    for (const float side : {-1.f, 1.f}) {
+        const Vec2 from{side * 0.4f * screen.Size().x, 0};
+        auto* slide = hint.ShowSlide(tutorials, from, from + Vec2(side * 200, 100));
+        ASSERT_TRUE(slide);
+        slide->SetText("Drag up to pull the germ out");
+        GetHand().Wait(0.6s);
+        const auto area = slide->BubbleArea();
+        ASSERT_TRUE(area) << side;
+        EXPECT_GE(area->min.x, screen.min.x) << side;
+        EXPECT_LE(area->max.x, screen.max.x) << side;
+    }
+    hint.Dismiss();
 }
 
 // Where the hand alone reads as a tap or a drop, or the tool looks stuck once it holds, the hint says in words the

@@ -336,6 +336,24 @@ TEST_F(NailTools, TheSplintGoesThroughItsPhasesEvenWhilePaused) {
     EXPECT_LT(foot.BlendShapeWeight(0), 80);
 }
 
+// A still of the hint tells which way it goes: the hand is whole where the gesture starts and fades only where it ends.
+TEST_F(NailTools, TheSplintsHintFadesOnlyWhereItsGestureEnds) {
+    Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
+    const auto* hint = Scenes::FindFirst<SlideHandTutorial>();
+    ASSERT_TRUE(hint);
+    const Vec2 way = hint->To() - hint->AppearPositions().front();
+    int fadedAtStart = 0, fadedAtEnd = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        GetHand().Wait();
+        const float along = glm::dot(hint->HandOffset(), way) / glm::dot(way, way);
+        const bool isFading = hint->HandAlpha() > 0.05f && hint->HandAlpha() < 0.95f;
+        fadedAtStart += isFading && along < 0.1f;
+        fadedAtEnd += isFading && along > 0.9f;
+    }
+    EXPECT_EQ(fadedAtStart, 0);
+    EXPECT_GT(fadedAtEnd, 0);
+}
+
 TEST_F(NailTools, TheLastTurnOfBandageBringsTheClosingHintAtOnce) {
     Enter(R"([{"disease": "data/bunion/bunion", "spawnIndices": [0]}])", "data/bunion/foot");
     const auto& tool = Tool<BunionCorrectorTool>();

@@ -18,6 +18,8 @@ const Vec3 kShadowPressed{-5, -5, 0};
 constexpr float kBubbleMargin = 1.35f;
 constexpr float kBubblePunch = 0.1f;
 constexpr Seconds kBubblePunchTime = 0.1s;
+/// Between the text bubble and the screen's side, in canvas units.
+constexpr float kBubbleInset = 16;
 
 }  // namespace
 
@@ -50,6 +52,33 @@ void BaseHandTutorial::RefreshImages() {
 
 Vec2 BaseHandTutorial::HandSize() const {
     return handImage_ ? handImage_->GetRect().Size() : Vec2();
+}
+
+float BaseHandTutorial::HandAlpha() const {
+    return handImage_ ? handImage_->Alpha() : 0;
+}
+
+Vec2 BaseHandTutorial::HandOffset() const {
+    return handContainer_ ? Vec2(handContainer_->LocalPosition()) : Vec2();
+}
+
+std::optional<Rect> BaseHandTutorial::BubbleArea() const {
+    if (!textArea_ || !textArea_->GetNode().IsActiveInHierarchy()) return std::nullopt;
+    const RectTransform& bubble = textArea_->GetRect();
+    const Vec2 pivot = UiRect()->AnchoredPosition() + bubble.AnchoredPosition();
+    return Rect{pivot + bubble.Area().min, pivot + bubble.Area().max};
+}
+
+void BaseHandTutorial::KeepBubbleOnScreen() {
+    const std::optional<Rect> area = BubbleArea();
+    if (!area) return;
+    const Rect screen = Canvas::ScreenArea();
+    const float left = screen.min.x + kBubbleInset - area->min.x;
+    const float right = screen.max.x - kBubbleInset - area->max.x;
+    // A bubble wider than the screen keeps its start in view.
+    const float shift = left > 0 ? left : std::min(right, 0.f);
+    RectTransform& bubble = textArea_->GetRect();
+    bubble.SetAnchoredPosition(bubble.AnchoredPosition() + Vec2(shift, 0));
 }
 
 Vec2 BaseHandTutorial::AppearPosition() {
@@ -96,6 +125,7 @@ Task<> BaseHandTutorial::CRUpdateText(std::string targetText, bool withAnimation
     Node& bubble = textArea_->GetNode();
     textArea_->GetRect().SetSize(textLabel_->GetRect().Size() * kBubbleMargin);
     RectTransform::Rebuild(GetNode());
+    KeepBubbleOnScreen();
     if (withAnimation) Tween::PunchScale(&bubble, bubble.LocalScale() * kBubblePunch, kBubblePunchTime);
 }
 
@@ -116,8 +146,8 @@ void BaseHandTutorial::MoveTo(Sequence loop, Vec2 position) const {
                                 position, look_.delayBetweenLoops));
 }
 
-void BaseHandTutorial::ShowHand(Sequence loop) const {
-    if (look_.repeatType == RepeatType::Restart) return FadeHand(loop, 1);
+void BaseHandTutorial::ShowHand(Sequence loop, bool fadeIn) const {
+    if (fadeIn && look_.repeatType == RepeatType::Restart) return FadeHand(loop, 1);
     handImage_->SetAlpha(1);
     shadowImage_->SetAlpha(kShadowAlpha);
 }

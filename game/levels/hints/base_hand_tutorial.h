@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "game/core/panels/base_panel.h"
 
@@ -54,6 +56,12 @@ public:
     void SetEase(Ease ease) { look_.ease = ease; }
     /// Zero for the kinds without a hand.
     Vec2 HandSize() const;
+    /// How much of the hand shows, 0 to 1; 0 for the kinds without a hand.
+    float HandAlpha() const;
+    /// Where the hand has got to on its way, in canvas units from where it appeared.
+    Vec2 HandOffset() const;
+    /// Where the text bubble is, in canvas units from the screen's centre; none while it shows no text.
+    std::optional<Rect> BubbleArea() const;
 
     /// For a pool: each stops the hint and makes it as new.
     void OnSpawn() { Reset(); }
@@ -95,13 +103,15 @@ protected:
     void Repeat(Sequence loop);
     // The parts of a loop, which each append to it.
     void MoveTo(Sequence loop, Vec2 position) const;
-    /// `Restart` fades the hand in; `PingPong` shows it at once.
-    void ShowHand(Sequence loop) const;
+    /// `Restart` fades the hand in, unless `fadeIn` is false; `PingPong` shows it at once.
+    void ShowHand(Sequence loop, bool fadeIn = true) const;
     void FadeHand(Sequence loop, float alpha) const;
     void Press(Sequence loop, bool isDown, Seconds duration, Ease ease) const;
     void PressShadow(Sequence loop, bool isDown) const;
     float PressedScale(bool isDown) const;
     bool HasText() const;
+    /// Shifts the text bubble sideways, if need be, so that the whole of it is on the screen.
+    void KeepBubbleOnScreen();
 
     Handle<Image> handImage_;
     Handle<Image> shadowImage_;

@@ -86,10 +86,14 @@ void SlideHandTutorial::SetDefaults() {
 void SlideHandTutorial::PlayHandAnimation(bool /*isFirst*/) {
     Sequence loop = BeginLoop();
     const Vec2 way = to_ - UiRect()->AnchoredPosition();
-    if (textArea_) textArea_->GetRect().SetAnchoredPosition(look_.textOffset + Vec2(way.x / 2, 0));
+    if (textArea_) {
+        textArea_->GetRect().SetAnchoredPosition(look_.textOffset + Vec2(way.x / 2, 0));
+        KeepBubbleOnScreen();
+    }
 
     const bool restarts = look_.repeatType == RepeatType::Restart;
-    ShowHand(loop);
+    // Only where the slide ends does the hand fade, so that the way it goes reads at a glance.
+    ShowHand(loop, false);
     if (hasTapAnimation_) Press(loop, true, kPressTime, restarts ? Ease::OutQuad : look_.ease);
     loop.Append(Tween::LocalMove(handContainer_, {way, 0}, look_.duration).Ease(look_.ease));
     if (restarts) {
