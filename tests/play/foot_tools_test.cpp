@@ -180,28 +180,43 @@ TEST_F(FootTools, TheScissorsHintTakesTheirBladesToACap) {
     EXPECT_LT(glm::distance(hints[0]->To(), canvasPoint(Eyes().NearestAilment()->HintPoint())), 40);
 }
 
-class LowGerm : public FootTools, public testing::WithParamInterface<glm::ivec2> {};
+/// A step whose tool works low on the heel, at a window size.
+struct LowWork {
+    const char* name;
+    const char* steps;
+    glm::ivec2 size;
+};
 
-// The spray is held by its bottle, which must not hide behind the advert banner while its mist is on the heel.
-TEST_P(LowGerm, IsSprayedWithTheBottleAboveTheBanner) {
-    Launch([](Options& options) { options.size = GetParam(); });
-    Enter(R"([{"disease": "data/foot/roots", "spawnIndices": [17, 1]}])", "data/foot/sole_king");
+class OnTheHeel : public FootTools, public testing::WithParamInterface<LowWork> {};
+
+// A tool is held by its body, which must not hide behind the advert banner while the tool works on the lowest spot of
+// the heel.
+TEST_P(OnTheHeel, AToolWorksWithItsBodyAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam().size; });
+    Enter(GetParam().steps, "data/foot/sole_king");
     const float bannerTop = Framing::PlayArea().min.y;
-    const auto germ = Eyes().NearestAilment();
+    const Vec3 lowest = Scenes::FindFirst<OrganHandler>()->GetSpawnPoint(17)->Position();
     float hidden = 0;
-    for (int step = 0; !Treatment::IsCured(germ); ++step) {
+    for (int step = 0; Eyes().SteerToward(lowest) > 6 * Hand::Scale(); ++step) {
         ASSERT_LT(step, 300);
-        Eyes().SteerToward(germ->GetNode().Position());
         const Framing::Sight sight = Framing::See(Tool());
-        std::vector<Vec2> bottle = sight.head;
-        bottle.insert(bottle.end(), sight.others.begin(), sight.others.end());
-        const auto below = std::ranges::count_if(bottle, [&](const Vec2& point) { return point.y < bannerTop; });
-        hidden = std::max(hidden, static_cast<float>(below) / static_cast<float>(bottle.size()));
+        std::vector<Vec2> body = sight.head;
+        body.insert(body.end(), sight.others.begin(), sight.others.end());
+        const auto below = std::ranges::count_if(body, [&](const Vec2& point) { return point.y < bannerTop; });
+        hidden = std::max(hidden, static_cast<float>(below) / static_cast<float>(body.size()));
     }
     EXPECT_LT(hidden, 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LowGerm, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}));
+constexpr const char* kLowGerm = R"([{"disease": "data/foot/roots", "spawnIndices": [17, 1]}])";
+constexpr const char* kCracks = R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])";
+
+INSTANTIATE_TEST_SUITE_P(, OnTheHeel,
+                         testing::Values(LowWork{"Spray", kLowGerm, {540, 960}},
+                                         LowWork{"SprayLarge", kLowGerm, {1080, 1920}},
+                                         LowWork{"Balm", kCracks, {540, 960}},
+                                         LowWork{"BalmLarge", kCracks, {1080, 1920}}),
+                         [](const testing::TestParamInfo<LowWork>& info) { return info.param.name; });
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
