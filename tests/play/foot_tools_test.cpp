@@ -6,6 +6,7 @@
 #include "game/content/diseases/foot/painted_disease.h"
 #include "game/content/diseases/hair_disease.h"
 #include "game/content/tools/sweep_tool.h"
+#include "game/levels/diseases/disease_service.h"
 #include "game/levels/game_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
@@ -217,6 +218,25 @@ INSTANTIATE_TEST_SUITE_P(, OnTheHeel,
                                          LowWork{"Balm", kCracks, {540, 960}},
                                          LowWork{"BalmLarge", kCracks, {1080, 1920}}),
                          [](const testing::TestParamInfo<LowWork>& info) { return info.param.name; });
+
+// A painting tool's figure eight is for the player's own press: a finger that goes on rubbing from the step before
+// has not taken the tool yet.
+TEST_F(FootTools, TheFilesFigureEightStaysUntilTheFingerTakesIt) {
+    Enter(
+        R"([{"disease": "data/foot/roots", "spawnIndices": [1]}, {"disease": "data/foot/callus", "spawnIndices": [0]}])",
+        "data/foot/sole_king");
+    GetHand().Press();
+    const auto& roots = Assets::Load<DiseaseData>("data/foot/roots");
+    while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&roots, {})) ailment->SetProgress(1);
+    GetHand().Wait(3s);
+    GetHand().Drag({40, 0});
+    EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
+    GetHand().Lift();
+    GetHand().Wait(0.2s);
+    GetHand().Press();
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+}
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
     Enter(R"([{"disease": "data/foot/brick", "spawnIndices": [13, 1, 22]}])");
