@@ -47,7 +47,7 @@ bool Button::IsInSight() const {
 }
 
 bool Button::HasSettled() const {
-    return inSightSince_ && Time::UnscaledNow() - *inSightSince_ >= kSettleSeconds;
+    return inSightSince_ && Time::UnscaledNow() - *inSightSince_ >= settleSeconds_;
 }
 
 std::optional<Vec2> Button::TapPoint() const {
@@ -67,7 +67,10 @@ void Button::OnPointerUp(const PointerEvent&) {
     isPressed_ = false;
     // A finger still tapping at what was there before waits it out again, so that a rhythm kept up over it never
     // lands on it.
-    if (!pressBeganSettled_ && inSightSince_) inSightSince_ = Time::UnscaledNow();
+    if (!pressBeganSettled_ && inSightSince_) {
+        inSightSince_ = Time::UnscaledNow();
+        settleSeconds_ = kResettleSeconds;
+    }
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
@@ -77,6 +80,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 void Button::OnUpdate() {
     if (!IsInSight()) {
         inSightSince_.reset();
+        settleSeconds_ = kSettleSeconds;
     } else if (!inSightSince_) {
         inSightSince_ = Time::UnscaledNow();
     }
@@ -87,6 +91,7 @@ void Button::OnDisable() {
     isPressed_ = false;
     pressBeganSettled_ = false;
     inSightSince_.reset();
+    settleSeconds_ = kSettleSeconds;
     dip_ = 0;
 }
 

@@ -31,6 +31,9 @@ public:
 
     /// How long a button must be in sight before it answers a press.
     static constexpr float kSettleSeconds = 0.4f;
+    /// How long it waits again after a finger lifts from a press that came too early: long enough to span the pause
+    /// between two taps of a rhythm.
+    static constexpr float kResettleSeconds = 1.0f;
 
     float DrawnScale() const { return Lerp(1.f, pressedScale_, dip_); }
     Color DrawnTint() const { return interactable_ ? Color{} : disabledColor_; }
@@ -56,7 +59,8 @@ private:
     bool isPressed_ = false;
     bool pressBeganSettled_ = false;
     std::optional<double> inSightSince_;  ///< Unscaled time.
-    float dip_ = 0;                       ///< From 0 at rest to 1 when fully pressed.
+    float settleSeconds_ = kSettleSeconds;
+    float dip_ = 0;  ///< From 0 at rest to 1 when fully pressed.
 };
 
 /// A check box or switch: a button that flips a flag and shows one of two nodes.

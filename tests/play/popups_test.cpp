@@ -48,6 +48,7 @@ TEST_F(PopupTest, SettingsPauseTheLevelAndOutliveARestart) {
     GetHand().Wait(0.5s);
     EXPECT_TRUE(Game().IsGamePaused()) << "a tap on the background of a popup that is still appearing does nothing";
     for (const auto* name : {"Sound", "Music", "Haptics"}) Press(name);
+    GetHand().Wait(1s);  // The early tap makes the background wait as long again.
     GetHand().Tap({20, 300});
     GetHand().Wait(0.5s);
     EXPECT_TRUE(Game().IsGamePlaying());

@@ -32,7 +32,7 @@ protected:
         runtime.Step();
     }
     /// Long enough for a button that has just come into sight to take presses.
-    void Settle() { runtime.StepFor(Seconds(Button::kSettleSeconds + 0.05f)); }
+    void Settle() { runtime.StepFor(Seconds(Button::kResettleSeconds + 0.05f)); }
     Node& Find(std::string_view name) const { return *root->FindDescendant(name); }
     Vec4 Edges(std::string_view name) const {
         const Rect rect = CanvasSystem::ScreenRectOf(Find(name));
@@ -150,7 +150,8 @@ TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
             cover.SetActive(false);
             Tap(*root);
         },
-        // Taps in a gauge's rhythm go on over it: a fifth of a second down, a third up.
+        // Taps in a gauge's rhythm go on over it: a fifth of a second down, a third up; or slower, with longer pauses
+        // than it takes to settle.
         [&] {
             show(1);
             for (int tap = 0; tap < 8; ++tap) {
@@ -158,6 +159,15 @@ TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
                 runtime.StepFor(0.2s);
                 Input::InjectUp(0, point);
                 runtime.StepFor(0.3s);
+            }
+        },
+        [&] {
+            show(1);
+            for (int tap = 0; tap < 5; ++tap) {
+                Input::InjectDown(0, point);
+                runtime.StepFor(0.3s);
+                Input::InjectUp(0, point);
+                runtime.StepFor(0.6s);
             }
         },
     };
