@@ -21,6 +21,8 @@ void OrganHandler::Describe(Fields<OrganHandler>& f) {
     f.Optional("center", &OrganHandler::center_);
     f.Optional("materialChangeSettings", &OrganHandler::materialChangeSettings_);
     f.Optional("targetLayerMask", &OrganHandler::targetLayerMask_);
+    f.Optional("toolTravel", &OrganHandler::toolTravel_);
+    f.Check(f.Self().toolTravel_ > 0, "toolTravel", "must be above 0");
 }
 
 void OrganHandler::Initialize() {

@@ -27,6 +27,9 @@ public:
     /// None for an index out of range.
     Node* GetSpawnPoint(int index) const;
     Node* Center() const { return center_.Get(); }
+    /// How much farther than their templates tell the free tools go for a drag: more for an organ that is seen from
+    /// farther away, so that they still keep up with the finger.
+    float ToolTravel() const { return toolTravel_; }
 
     // Authoring: each works on every spawn point.
     /// Drops it along +z onto the surface.
@@ -52,6 +55,7 @@ private:
     Handle<Node> center_;
     std::vector<MaterialChangeSetting> materialChangeSettings_;
     LayerMask targetLayerMask_;
+    float toolTravel_ = 1;
 };
 
 }  // namespace Sanavel

@@ -1,3 +1,4 @@
+#include "app/playtest/framing.h"
 #include "engine/paint/paintable_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -5,6 +6,7 @@
 #include "game/content/diseases/foot/painted_disease.h"
 #include "game/content/diseases/hair_disease.h"
 #include "game/content/tools/sweep_tool.h"
+#include "game/levels/diseases/disease_service.h"
 #include "game/levels/game_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
@@ -69,9 +71,171 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
     GetHand().Drag({60, 120});
     EXPECT_EQ(brick->CurrentProgress(), 0);
     GetHand().Move({0, -Hand::kFastest});
-    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 70, 0.001f) << "a jerk of one frame counts as five pixels";
+    EXPECT_NEAR(brick->CurrentProgress(), 5.f / 30, 0.001f) << "a jerk of one frame counts as five pixels";
     GetHand().Drag({0, -200}, 250);
     EXPECT_TRUE(Treatment::IsCured(brick));
+}
+
+/// A pull tool's step on a low spot, at a window size and frame rate of a slow device.
+struct LowPull {
+    const char* name;
+    const char* steps;
+    glm::ivec2 size;
+};
+
+class ALowPull : public FootTools, public testing::WithParamInterface<LowPull> {};
+
+// A grip low on the heel leaves a short way down to the advert banner, and a slow device sees few frames of it, each
+// of which counts for at most five pixels: one unhurried pull over that way must still be enough.
+TEST_P(ALowPull, FreesItsAilmentInOnePullThatEndsAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam().size; }, {.fps = 20});
+    Enter(GetParam().steps, "data/foot/sole_king");
+    const auto ailment = Eyes().NearestAilment();
+    while (!Tool().LockedDisease()) Eyes().SteerToward(Tool().MovementBase(), ailment->GetNode().Position());
+    GetHand().Lift();
+    const float scale = static_cast<float>(GetParam().size.x) / 540;
+    GetHand().Press(Treatment::ScreenPoint(ailment->GetNode().Position()));
+    GetHand().Drag({0, -150 * scale}, 300 * scale);
+    EXPECT_TRUE(Treatment::IsCured(ailment)) << ailment->CurrentProgress();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ALowPull,
+    testing::Values(LowPull{"Pliers", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {540, 960}},
+                    LowPull{"PliersLarge", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {1080, 1920}},
+                    LowPull{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {540, 960}},
+                    LowPull{"MagnetLarge", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {1080, 1920}}),
+    [](const testing::TestParamInfo<LowPull>& info) { return info.param.name; });
+
+class TightShoes : public FootTools, public testing::WithParamInterface<glm::ivec2> {};
+
+// A player takes the magnet by its stick, just below its bend, and the whole of its way to a pin must lie within its
+// limits: held at a limit, it stays while the finger goes on into the advert banner.
+TEST_P(TightShoes, LetTheMagnetReachEveryPinWithTheFingerAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam(); });
+    PrepareLevelSet("data/levels/bunion_tight_shoes");
+    EnterLevel();
+    GetHand().Wait(0.5s);
+    const float bannerTop = Framing::PlayArea().min.y;
+    for (int grip = 0; grip < 4; ++grip) {
+        const auto pin = Eyes().NearestAilment();
+        const Framing::Sight sight = Framing::See(Tool());
+        Vec2 hold = sight.point;
+        for (const Vec2& point : sight.head) hold = point.y < hold.y ? point : hold;
+        hold.y -= 50 * static_cast<float>(GetParam().x) / 540;
+        GetHand().Press(hold);
+        float lowest = hold.y;
+        for (int step = 0; !Tool().LockedDisease(); ++step) {
+            ASSERT_LT(step, 200) << "pin at " << Treatment::ScreenPoint(pin->GetNode().Position()).y;
+            Eyes().SteerToward(Tool().MovementBase(), pin->GetNode().Position());
+            lowest = std::min(lowest, GetHand().Position().y);
+        }
+        EXPECT_GE(lowest, bannerTop) << "held at " << hold.y << ", pin at "
+                                     << Treatment::ScreenPoint(pin->GetNode().Position()).y;
+        GetHand().Drag({0, -60 * static_cast<float>(GetParam().x) / 540});
+        ASSERT_TRUE(Treatment::IsCured(pin));
+        GetHand().Lift();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TightShoes, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}));
+
+// Caps grow close together, so most of the foot lies near one: the blades must keep with the finger there too, or a
+// player cannot see where they cut.
+TEST_F(FootTools, TheScissorsKeepUpWithAFingerAmongTheCaps) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [1, 2, 4, 8, 12, 14, 15, 16, 17]}])",
+          "data/foot/sole_king");
+    const auto seen = [] { return Treatment::ScreenPoint(Tool().WorkingPoint().Position()); };
+    Hand& hand = GetHand();
+    hand.Press(seen());
+    float finger = 0, blades = 0;
+    for (const Vec2& stroke : {Vec2{120, 0}, Vec2{0, 120}, Vec2{-120, 0}, Vec2{0, 120}, Vec2{120, 0}}) {
+        const Vec2 tool = seen(), pointer = hand.Position();
+        hand.Drag(stroke * Hand::Scale(), 150 * Hand::Scale());
+        finger += glm::distance(hand.Position(), pointer);
+        blades += glm::distance(seen(), tool);
+    }
+    EXPECT_GE(blades / finger, 0.9f);
+    EXPECT_LE(blades / finger, 1.5f);
+}
+
+// A player aims the blades' crossing at a cap.
+TEST_F(FootTools, TheScissorsCutWhereTheirBladesCross) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [12, 1]}])", "data/foot/sole_king");
+    const auto cap = Eyes().NearestAilment();
+    const Node& crossing = *Tool().GetNode().FindDescendant("Screw");
+    for (int step = 0; !Treatment::IsCured(cap) && Eyes().SteerToward(crossing, cap->GetNode().Position()) > 4;) {
+        ASSERT_LT(++step, 300);
+    }
+    GetHand().Wait(0.1s);
+    EXPECT_TRUE(Treatment::IsCured(cap));
+}
+
+TEST_F(FootTools, TheScissorsHintTakesTheirBladesToACap) {
+    Enter(R"([{"disease": "data/foot/fungus", "spawnIndices": [12, 1]}])", "data/foot/sole_king");
+    const auto hints = Scenes::FindAll<SlideHandTutorial>();
+    ASSERT_EQ(hints.size(), 1u);
+    const auto canvasPoint = [](Vec3 world) { return Canvas::FromScreen(Treatment::ScreenPoint(world)); };
+    const Vec2 crossing = canvasPoint(Tool().GetNode().FindDescendant("Screw")->Position());
+    EXPECT_LT(glm::distance(hints[0]->AppearPosition(), crossing), 40);
+    EXPECT_LT(glm::distance(hints[0]->To(), canvasPoint(Eyes().NearestAilment()->HintPoint())), 40);
+}
+
+/// A step whose tool works low on the heel, at a window size.
+struct LowWork {
+    const char* name;
+    const char* steps;
+    glm::ivec2 size;
+};
+
+class OnTheHeel : public FootTools, public testing::WithParamInterface<LowWork> {};
+
+// A tool is held by its body, which must not hide behind the advert banner while the tool works on the lowest spot of
+// the heel.
+TEST_P(OnTheHeel, AToolWorksWithItsBodyAboveTheBanner) {
+    Launch([](Options& options) { options.size = GetParam().size; });
+    Enter(GetParam().steps, "data/foot/sole_king");
+    const float bannerTop = Framing::PlayArea().min.y;
+    const Vec3 lowest = Scenes::FindFirst<OrganHandler>()->GetSpawnPoint(17)->Position();
+    float hidden = 0;
+    for (int step = 0; Eyes().SteerToward(lowest) > 6 * Hand::Scale(); ++step) {
+        ASSERT_LT(step, 300);
+        const Framing::Sight sight = Framing::See(Tool());
+        std::vector<Vec2> body = sight.head;
+        body.insert(body.end(), sight.others.begin(), sight.others.end());
+        const auto below = std::ranges::count_if(body, [&](const Vec2& point) { return point.y < bannerTop; });
+        hidden = std::max(hidden, static_cast<float>(below) / static_cast<float>(body.size()));
+    }
+    EXPECT_LT(hidden, 0.1f);
+}
+
+constexpr const char* kLowGerm = R"([{"disease": "data/foot/roots", "spawnIndices": [17, 1]}])";
+constexpr const char* kCracks = R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])";
+
+INSTANTIATE_TEST_SUITE_P(, OnTheHeel,
+                         testing::Values(LowWork{"Spray", kLowGerm, {540, 960}},
+                                         LowWork{"SprayLarge", kLowGerm, {1080, 1920}},
+                                         LowWork{"Balm", kCracks, {540, 960}},
+                                         LowWork{"BalmLarge", kCracks, {1080, 1920}}),
+                         [](const testing::TestParamInfo<LowWork>& info) { return info.param.name; });
+
+// A painting tool's figure eight is for the player's own press: a finger that goes on rubbing from the step before
+// has not taken the tool yet.
+TEST_F(FootTools, TheFilesFigureEightStaysUntilTheFingerTakesIt) {
+    Enter(
+        R"([{"disease": "data/foot/roots", "spawnIndices": [1]}, {"disease": "data/foot/callus", "spawnIndices": [0]}])",
+        "data/foot/sole_king");
+    GetHand().Press();
+    const auto& roots = Assets::Load<DiseaseData>("data/foot/roots");
+    while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&roots, {})) ailment->SetProgress(1);
+    GetHand().Wait(3s);
+    GetHand().Drag({40, 0});
+    EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
+    GetHand().Lift();
+    GetHand().Wait(0.2s);
+    GetHand().Press();
+    GetHand().Wait(0.5s);
+    EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
 }
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {
@@ -161,6 +325,14 @@ INSTANTIATE_TEST_SUITE_P(
         FreeDrag{"Spray", R"([{"disease": "data/foot/roots", "spawnIndices": [1]}])", "data/foot/sole", {150, 0}},
         FreeDrag{"File", R"([{"disease": "data/foot/callus", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
         FreeDrag{"Balm", R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}},
+        FreeDrag{"MagnetOnTheInstep",
+                 R"([{"disease": "data/foot/pin", "spawnIndices": [1]}])",
+                 "data/bunion/foot",
+                 {-150, 0}},
+        FreeDrag{"MagnetUpTheInstep",
+                 R"([{"disease": "data/foot/pin", "spawnIndices": [9]}])",
+                 "data/bunion/foot",
+                 {0, 150}},
         FreeDrag{"Dryer", R"([{"disease": "data/foot/ice", "spawnIndices": [0]}])", "data/foot/sole", {150, 0}}),
     [](const testing::TestParamInfo<FreeDrag>& info) { return info.param.name; });
 

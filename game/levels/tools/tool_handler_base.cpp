@@ -56,7 +56,7 @@ void ToolHandlerBase::Show() {
 }
 
 void ToolHandlerBase::SetBounds() {
-    unitsPerHalfScreen_ = std::abs(clampRangeX_.y - clampRangeX_.x);
+    unitsPerHalfScreen_ = std::abs(clampRangeX_.y - clampRangeX_.x) * (organHandler_ ? organHandler_->ToolTravel() : 1);
 }
 
 bool ToolHandlerBase::CanLock() const {

@@ -49,7 +49,7 @@ protected:
     /// False for a moment after `showTime_`.
     bool CanLock() const;
     void LerpSpeedValue(float targetSpeed, Seconds duration);
-    /// Makes a drag across half the screen span the horizontal range.
+    /// Makes a drag across half the screen span the horizontal range, times the organ's tool travel.
     void SetBounds();
 
     Handle<DiseaseHandler> lockedDisease_;

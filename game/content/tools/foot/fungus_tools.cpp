@@ -1,13 +1,16 @@
 #include "game/content/tools/foot/fungus_tools.h"
 
 #include "engine/render/particle_system.h"
+#include "game/content/tools/opening_hint.h"
 #include "game/core/utils/haptics.h"
 
 namespace Sanavel {
 namespace {
 
 constexpr SweepTool::Bands kScissorsBands{.cutBelow = 0.4f, .slowBelow = 0.6f};
-constexpr float kScissorsSlowShare = 0.4f;
+/// Caps grow so close together that most of a foot lies near one, so the blades slow only a little there: any more,
+/// and they lag so far behind the finger that a player cannot see where they cut.
+constexpr float kScissorsSlowShare = 0.8f;
 constexpr float kApproachTilt = 12;
 constexpr Seconds kTiltTime = 0.7s;
 
@@ -27,7 +30,8 @@ void ScissorsTool::Describe(Fields<ScissorsTool>& f) {
 }
 
 void ScissorsTool::OnCreate() {
-    CreateTutorialHandler();
+    // One shows the blades going onto a cap instead.
+    if (!GetNode().GetComponent<OpeningHint>()) CreateTutorialHandler();
     defaultRotation_ = baseRotationOfScissors_->EulerAngles();
 }
 

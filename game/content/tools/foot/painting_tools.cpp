@@ -75,8 +75,9 @@ void PaintingTool::OnTouchDown() {
 }
 
 void PaintingTool::MoveTool(Vec3 positionMovement) {
+    // The figure eight goes when the player's own press takes the tool, not for a finger still rubbing from the step
+    // before.
     SweepTool::MoveTool(positionMovement);
-    eightSlideHandTutorial_.Dismiss();
     Haptics::ContinuousHaptic(0.1f, HapticPreset::LightImpact);
 }
 
