@@ -6,7 +6,6 @@
 #include "game/content/diseases/foot/painted_disease.h"
 #include "game/content/diseases/hair_disease.h"
 #include "game/content/tools/sweep_tool.h"
-#include "game/levels/diseases/disease_service.h"
 #include "game/levels/game_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "tests/play/game_fixture.h"
@@ -76,20 +75,31 @@ TEST_F(FootTools, ABrickYieldsOnlyToASteadyDownwardPull) {
     EXPECT_TRUE(Treatment::IsCured(brick));
 }
 
-/// A pull tool's step on a low spot, at a window size and frame rate of a slow device.
-struct LowPull {
+/// A step on the king's sole, at a window size.
+struct SoleStep {
     const char* name;
     const char* steps;
     glm::ivec2 size;
 };
 
-class ALowPull : public FootTools, public testing::WithParamInterface<LowPull> {};
+class OnTheSole : public FootTools, public testing::WithParamInterface<SoleStep> {
+public:
+    static std::string Name(const testing::TestParamInfo<SoleStep>& info) { return info.param.name; }
+
+protected:
+    void EnterStep(Player::Options playerOptions = {}) {
+        Launch([](Options& options) { options.size = GetParam().size; }, std::move(playerOptions));
+        Enter(GetParam().steps, "data/foot/sole_king");
+    }
+};
+
+/// Its step is on a low spot, and it runs at the frame rate of a slow device.
+class ALowPull : public OnTheSole {};
 
 // A grip low on the heel leaves a short way down to the advert banner, and a slow device sees few frames of it, each
 // of which counts for at most five pixels: one unhurried pull over that way must still be enough.
 TEST_P(ALowPull, FreesItsAilmentInOnePullThatEndsAboveTheBanner) {
-    Launch([](Options& options) { options.size = GetParam().size; }, {.fps = 20});
-    Enter(GetParam().steps, "data/foot/sole_king");
+    EnterStep({.fps = 20});
     const auto ailment = Eyes().NearestAilment();
     while (!Tool().LockedDisease()) Eyes().SteerToward(Tool().MovementBase(), ailment->GetNode().Position());
     GetHand().Lift();
@@ -101,11 +111,11 @@ TEST_P(ALowPull, FreesItsAilmentInOnePullThatEndsAboveTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ALowPull,
-    testing::Values(LowPull{"Pliers", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {540, 960}},
-                    LowPull{"PliersLarge", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {1080, 1920}},
-                    LowPull{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {540, 960}},
-                    LowPull{"MagnetLarge", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {1080, 1920}}),
-    [](const testing::TestParamInfo<LowPull>& info) { return info.param.name; });
+    testing::Values(SoleStep{"Pliers", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {540, 960}},
+                    SoleStep{"PliersLarge", R"([{"disease": "data/foot/brick", "spawnIndices": [15]}])", {1080, 1920}},
+                    SoleStep{"Magnet", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {540, 960}},
+                    SoleStep{"MagnetLarge", R"([{"disease": "data/foot/pin", "spawnIndices": [15]}])", {1080, 1920}}),
+    OnTheSole::Name);
 
 class TightShoes : public FootTools, public testing::WithParamInterface<glm::ivec2> {};
 
@@ -181,20 +191,13 @@ TEST_F(FootTools, TheScissorsHintTakesTheirBladesToACap) {
     EXPECT_LT(glm::distance(hints[0]->To(), canvasPoint(Eyes().NearestAilment()->HintPoint())), 40);
 }
 
-/// A step whose tool works low on the heel, at a window size.
-struct LowWork {
-    const char* name;
-    const char* steps;
-    glm::ivec2 size;
-};
-
-class OnTheHeel : public FootTools, public testing::WithParamInterface<LowWork> {};
+/// Its tool works low on the heel.
+class OnTheHeel : public OnTheSole {};
 
 // A tool is held by its body, which must not hide behind the advert banner while the tool works on the lowest spot of
 // the heel.
 TEST_P(OnTheHeel, AToolWorksWithItsBodyAboveTheBanner) {
-    Launch([](Options& options) { options.size = GetParam().size; });
-    Enter(GetParam().steps, "data/foot/sole_king");
+    EnterStep();
     const float bannerTop = Framing::PlayArea().min.y;
     const Vec3 lowest = Scenes::FindFirst<OrganHandler>()->GetSpawnPoint(17)->Position();
     float hidden = 0;
@@ -213,11 +216,11 @@ constexpr const char* kLowGerm = R"([{"disease": "data/foot/roots", "spawnIndice
 constexpr const char* kCracks = R"([{"disease": "data/foot/cracks", "spawnIndices": [0]}])";
 
 INSTANTIATE_TEST_SUITE_P(, OnTheHeel,
-                         testing::Values(LowWork{"Spray", kLowGerm, {540, 960}},
-                                         LowWork{"SprayLarge", kLowGerm, {1080, 1920}},
-                                         LowWork{"Balm", kCracks, {540, 960}},
-                                         LowWork{"BalmLarge", kCracks, {1080, 1920}}),
-                         [](const testing::TestParamInfo<LowWork>& info) { return info.param.name; });
+                         testing::Values(SoleStep{"Spray", kLowGerm, {540, 960}},
+                                         SoleStep{"SprayLarge", kLowGerm, {1080, 1920}},
+                                         SoleStep{"Balm", kCracks, {540, 960}},
+                                         SoleStep{"BalmLarge", kCracks, {1080, 1920}}),
+                         OnTheSole::Name);
 
 // A painting tool's figure eight is for the player's own press: a finger that goes on rubbing from the step before
 // has not taken the tool yet.
@@ -225,17 +228,10 @@ TEST_F(FootTools, TheFilesFigureEightStaysUntilTheFingerTakesIt) {
     Enter(
         R"([{"disease": "data/foot/roots", "spawnIndices": [1]}, {"disease": "data/foot/callus", "spawnIndices": [0]}])",
         "data/foot/sole_king");
-    GetHand().Press();
-    const auto& roots = Assets::Load<DiseaseData>("data/foot/roots");
-    while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&roots, {})) ailment->SetProgress(1);
+    CureUnderAHeldFinger("data/foot/roots");
     GetHand().Wait(3s);
     GetHand().Drag({40, 0});
-    EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
-    GetHand().Lift();
-    GetHand().Wait(0.2s);
-    GetHand().Press();
-    GetHand().Wait(0.5s);
-    EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+    ExpectTheEightToGoOnlyWithANewPress();
 }
 
 TEST_F(FootTools, EveryGripOfThePliersShowsOneHandPullingDown) {

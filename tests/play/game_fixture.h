@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
+#include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/tools/tool_service.h"
 
@@ -49,6 +50,23 @@ protected:
         EXPECT_FALSE(Scenes::FindFirst<SlideHandTutorial>()) << "not while the player acts";
         GetHand().Wait(idle);
         return Scenes::FindFirst<SlideHandTutorial>();
+    }
+
+    /// Cures every ailment of `disease` under a finger that comes down first and stays, as a step ends under a player
+    /// who goes on rubbing.
+    void CureUnderAHeldFinger(std::string_view disease) {
+        GetHand().Press();
+        const auto& kind = Assets::Load<DiseaseData>(std::string(disease));
+        while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&kind, {})) ailment->SetProgress(1);
+    }
+    /// The figure eight that shows now stays until the finger lifts and comes down again, and then goes.
+    void ExpectTheEightToGoOnlyWithANewPress() {
+        EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
+        GetHand().Lift();
+        GetHand().Wait(0.2s);
+        GetHand().Press();
+        GetHand().Wait(0.5s);
+        EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
     }
 
     /// A service as the running level sees it.

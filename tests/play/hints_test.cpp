@@ -1,7 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "game/content/tools/inner_ear/ear_tools.h"
 #include "game/content/tools/mouth/clean_the_tooth_tool_handler.h"
-#include "game/levels/diseases/disease_service.h"
 #include "game/levels/hints/hand_tutorials.h"
 #include "game/levels/hints/tutorial_service.h"
 #include "game/levels/tools/tool_handler_base.h"
@@ -59,16 +58,9 @@ TEST_F(Hints, AToolsFigureEightStaysForAFingerThatWasDownBeforeTheToolCame) {
     EnterLevel();
     GetHand().Wait(1s);
     // The first step ends under a finger that goes on rubbing while the next tool comes.
-    GetHand().Press();
-    const auto& hair = Assets::Load<DiseaseData>("data/inner_ear/hair");
-    while (auto* ailment = Service<DiseaseService>().GetClosestDisease(&hair, {})) ailment->SetProgress(1);
+    CureUnderAHeldFinger("data/inner_ear/hair");
     GetHand().Wait(4s);
-    EXPECT_TRUE(Scenes::FindFirst<EightSlideHandTutorial>());
-    GetHand().Lift();
-    GetHand().Wait(0.2s);
-    GetHand().Press();
-    GetHand().Wait(0.5s);
-    EXPECT_FALSE(Scenes::FindFirst<EightSlideHandTutorial>());
+    ExpectTheEightToGoOnlyWithANewPress();
     GetHand().Lift();
 }
 

@@ -118,6 +118,16 @@ TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
         popup.Require<CanvasGroup>().SetAlpha(alpha);
     };
     const Vec2 point = CenterOf(*root);
+    // It shows, and a finger goes on tapping at it, each tap down for `down` and up for `up`.
+    const auto tapInRhythm = [&](int taps, Seconds down, Seconds up) {
+        show(1);
+        for (int tap = 0; tap < taps; ++tap) {
+            Input::InjectDown(0, point);
+            runtime.StepFor(down);
+            Input::InjectUp(0, point);
+            runtime.StepFor(up);
+        }
+    };
     const std::function<void()> cases[] = {
         // It shows under a finger that is already down.
         [&] {
@@ -152,24 +162,8 @@ TEST_F(CanvasTest, AButtonTakesOnlyAPressThatBeganAfterItWasInSightForAMoment) {
         },
         // Taps in a gauge's rhythm go on over it: a fifth of a second down, a third up; or slower, with longer pauses
         // than it takes to settle.
-        [&] {
-            show(1);
-            for (int tap = 0; tap < 8; ++tap) {
-                Input::InjectDown(0, point);
-                runtime.StepFor(0.2s);
-                Input::InjectUp(0, point);
-                runtime.StepFor(0.3s);
-            }
-        },
-        [&] {
-            show(1);
-            for (int tap = 0; tap < 5; ++tap) {
-                Input::InjectDown(0, point);
-                runtime.StepFor(0.3s);
-                Input::InjectUp(0, point);
-                runtime.StepFor(0.6s);
-            }
-        },
+        [&] { tapInRhythm(8, 0.2s, 0.3s); },
+        [&] { tapInRhythm(5, 0.3s, 0.6s); },
     };
     for (const auto& tapAtOnce : cases) {
         tapAtOnce();
